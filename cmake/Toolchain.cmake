@@ -1,0 +1,49 @@
+# Language, warnings and build speed-ups shared by every target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+option(DORVA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+# Designated initialisers leave members at their defaults on purpose.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror
+                    -Wno-missing-field-initializers)
+# GCC 12 reports overlaps and overflows that are not there in inlined std::string code.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+
+if(DORVA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let several checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+find_package(PkgConfig REQUIRED)
+
+# Lists every source file at or below the current folder.
+function(dorva_sources out)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS *.cpp)
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Links system libraries, named as pkg-config knows them, privately to a target.
+function(dorva_use target)
+    foreach(module ${ARGN})
+        string(MAKE_C_IDENTIFIER ${module} name)
+        pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${module})
+        target_link_libraries(${target} PRIVATE PkgConfig::${name})
+    endforeach()
+endfunction()
