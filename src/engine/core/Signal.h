@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Pending.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Scope;
+
+/// Something that happens, and the listeners that hear of it in the order they came. Listen with `Scope::on`.
+/// A listener may add or remove listeners, or destroy the signal; one that it adds first hears the next emission.
+template <typename... Args>
+class Signal {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    ~Signal() {
+        if (_list)
+            for (const auto& slot : _list->slots)
+                slot->finish();
+    }
+
+    void emit(Args... args) const {
+        if (!_list)
+            return;
+        const Emission emission{_list};
+        const auto& slots = emission.list->slots;
+        for (std::size_t i = 0, count = slots.size(); i < count; ++i)
+            if (slots[i]->live())
+                slots[i]->listener(args...);
+    }
+
+private:
+    friend class Scope;
+
+    struct Slot : Pending {
+        Listener listener;
+    };
+
+    struct List {
+        std::vector<std::shared_ptr<Slot>> slots;
+        int emissions = 0;
+
+        void sweep() {
+            if (emissions == 0)
+                std::erase_if(slots, [](const auto& slot) { return !slot->live(); });
+        }
+    };
+
+    /// Keeps the list alive and in place while its listeners run.
+    struct Emission {
+        std::shared_ptr<List> list;
+
+        explicit Emission(std::shared_ptr<List> running) : list(std::move(running)) { ++list->emissions; }
+        ~Emission() {
+            --list->emissions;
+            list->sweep();
+        }
+    };
+
+    std::shared_ptr<Pending> connect(Listener listener) const {
+        if (!_list)
+            _list = std::make_shared<List>();
+        _list->sweep();
+        auto slot = std::make_shared<Slot>();
+        slot->listener = std::move(listener);
+        _list->slots.push_back(slot);
+        return slot;
+    }
+
+    mutable std::shared_ptr<List> _list;
+};
+
+} // namespace engine
