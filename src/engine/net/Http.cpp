@@ -1,0 +1,227 @@
+#include "engine/net/Http.h"
+
+#include "engine/core/Scheduler.h"
+#include "engine/net/Url.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename T, void (*release)(T*)>
+using Handle = std::unique_ptr<T, std::integral_constant<void (*)(T*), release>>;
+
+/// A busy connection may not hold up the frame for longer than this.
+constexpr auto PUMP_BUDGET = 3ms;
+
+} // namespace
+
+/// One exchange, from the request to the moment its owner hears of it.
+class Http::Transfer : public Pending {
+public:
+    Transfer(const std::string& url, HttpLimits limits, OnReply onReply)
+        : _limits(limits), _onReply(std::move(onReply)) {
+        set(CURLOPT_URL, url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, 5L);
+        set(CURLOPT_FAILONERROR, 1L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        // On a reused connection that dies, curl would send the request again, and a like or a reward would count
+        // twice.
+        set(CURLOPT_FORBID_REUSE, 1L);
+        set(CURLOPT_HTTPHEADER, _headers.get());
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_WRITEDATA, this);
+    }
+
+    ~Transfer() override { hangUp(); }
+
+    void setForm(const std::vector<FormField>& fields) {
+        std::string body;
+        for (const auto& [name, value] : fields)
+            body += (body.empty() ? "" : "&") + percentEncoded(name) + "=" + percentEncoded(value);
+        set(CURLOPT_COPYPOSTFIELDS, body.c_str());
+    }
+
+    void setMultipart(const std::vector<FormField>& fields, const FormFile& file) {
+        _mime.reset(curl_mime_init(_easy.get()));
+        for (const auto& [name, value] : fields)
+            addPart(name, value);
+        auto* part = addPart(file.name, file.bytes);
+        curl_mime_filename(part, file.fileName.c_str());
+        curl_mime_type(part, file.contentType.c_str());
+        set(CURLOPT_MIMEPOST, _mime.get());
+    }
+
+    void begin(CURLM* multi) {
+        if (curl_multi_add_handle(multi, _easy.get()) == CURLM_OK)
+            _multi = multi;
+    }
+
+    void end(bool succeeded) {
+        _succeeded = succeeded && info<long>(CURLINFO_RESPONSE_CODE) / 100 == 2;
+        hangUp();
+    }
+
+    void endIfSilent(Clock::time_point now) {
+        const auto moved = info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) + info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
+        if (std::exchange(_moved, moved) != moved)
+            _lastProgress = now;
+        else if (now - _lastProgress > _limits.silence)
+            end(false);
+    }
+
+    void answer() {
+        if (!live())
+            return;
+        finish();
+        if (const auto onReply = std::exchange(_onReply, {}))
+            onReply(_succeeded ? std::optional{std::move(_body)} : std::nullopt);
+    }
+
+    [[nodiscard]] bool running() const { return _multi != nullptr; }
+    [[nodiscard]] bool uses(const CURL* easy) const { return _easy.get() == easy; }
+
+private:
+    static std::size_t receive(char* data, std::size_t /*one*/, std::size_t count, void* target) {
+        auto& self = *static_cast<Transfer*>(target);
+        if (self._body.size() + count > self._limits.replyBytes)
+            return 0;
+        self._body.append(data, count);
+        return count;
+    }
+
+    template <typename T>
+    void set(CURLoption option, T value) {
+        curl_easy_setopt(_easy.get(), option, value);
+    }
+
+    template <typename T>
+    [[nodiscard]] T info(CURLINFO what) const {
+        T value{};
+        curl_easy_getinfo(_easy.get(), what, &value);
+        return value;
+    }
+
+    curl_mimepart* addPart(const std::string& name, const std::string& bytes) {
+        auto* part = curl_mime_addpart(_mime.get());
+        curl_mime_name(part, name.c_str());
+        curl_mime_data(part, bytes.data(), bytes.size());
+        return part;
+    }
+
+    void hangUp() {
+        if (_multi)
+            curl_multi_remove_handle(std::exchange(_multi, nullptr), _easy.get());
+    }
+
+    void onCancel() override { hangUp(); }
+
+    HttpLimits _limits;
+    OnReply _onReply;
+    // Without this header curl waits up to a second for leave to send a large form.
+    Handle<curl_slist, curl_slist_free_all> _headers{curl_slist_append(nullptr, "Expect:")};
+    Handle<curl_mime, curl_mime_free> _mime;
+    Handle<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+    CURLM* _multi = nullptr;
+    std::string _body;
+    bool _succeeded = false;
+    curl_off_t _moved = -1;
+    Clock::time_point _lastProgress;
+};
+
+Http::Http(HttpLimits limits) : _limits(limits) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = {curl_multi_init(), [](CURLM* multi) {
+                  curl_multi_cleanup(multi);
+                  curl_global_cleanup();
+              }};
+    _scope.on(Scheduler::current().arrivals, [this] {
+        if (!busy())
+            return;
+        pump();
+        deliver();
+    });
+}
+
+Http::~Http() {
+    for (const auto& transfer : _transfers)
+        transfer->cancel();
+}
+
+void Http::get(Scope& owner, const std::string& url, OnReply onReply) {
+    start(owner, std::make_shared<Transfer>(url, _limits, std::move(onReply)));
+}
+
+void Http::postForm(Scope& owner, const std::string& url, const std::vector<FormField>& fields, OnReply onReply) {
+    auto transfer = std::make_shared<Transfer>(url, _limits, std::move(onReply));
+    transfer->setForm(fields);
+    start(owner, std::move(transfer));
+}
+
+void Http::postMultipart(Scope& owner, const std::string& url, const std::vector<FormField>& fields,
+                         const FormFile& file, OnReply onReply) {
+    auto transfer = std::make_shared<Transfer>(url, _limits, std::move(onReply));
+    transfer->setMultipart(fields, file);
+    start(owner, std::move(transfer));
+}
+
+bool Http::awaitReplies(std::chrono::milliseconds patience) {
+    const auto deadline = Clock::now() + patience;
+    while (true) {
+        pump();
+        if (std::none_of(_transfers.begin(), _transfers.end(), std::mem_fn(&Transfer::running)))
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        curl_multi_poll(_multi.get(), nullptr, 0, 10, nullptr);
+    }
+}
+
+void Http::start(Scope& owner, std::shared_ptr<Transfer> transfer) {
+    transfer->begin(_multi.get());
+    owner.adopt(transfer);
+    _transfers.push_back(std::move(transfer));
+}
+
+void Http::pump() {
+    const auto deadline = Clock::now() + PUMP_BUDGET;
+    int running = 0;
+    int ready = 0;
+    do {
+        curl_multi_perform(_multi.get(), &running);
+        curl_multi_wait(_multi.get(), nullptr, 0, 0, &ready);
+    } while (running > 0 && ready > 0 && Clock::now() < deadline);
+
+    int queued = 0;
+    while (const auto* message = curl_multi_info_read(_multi.get(), &queued)) {
+        const CURLMsg ended = *message; // Hanging up frees the message.
+        for (const auto& transfer : _transfers)
+            if (transfer->uses(ended.easy_handle))
+                transfer->end(ended.data.result == CURLE_OK);
+    }
+    for (const auto& transfer : _transfers)
+        if (transfer->running())
+            transfer->endIfSilent(Clock::now());
+}
+
+void Http::deliver() {
+    // A handler may start and cancel requests, so the ended ones leave the list first.
+    const auto firstEnded =
+        std::stable_partition(_transfers.begin(), _transfers.end(), std::mem_fn(&Transfer::running));
+    const std::vector ended(firstEnded, _transfers.end());
+    _transfers.erase(firstEnded, _transfers.end());
+    for (const auto& transfer : ended)
+        transfer->answer();
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace server {
+
+struct Settings {
+    std::string dataDir;     ///< Holds the database; made when missing.
+    std::string assetDir;    ///< The baked asset folder. Default content and sample pictures lie in its server/.
+    std::string contentFile; ///< What the operator has set; empty for the quiet default.
+    std::string bind = "127.0.0.1";
+    int port = 0;                        ///< 0 takes a free one.
+    std::function<std::int64_t()> clock; ///< Unix seconds, asked on the server's threads; unset for the system's.
+    std::optional<std::uint64_t> seed;   ///< For the random pairs, kitchens and rewards.
+};
+
+/// The game server and the upload server in one. It listens, on threads of its own, from its construction to its
+/// destruction. Close every client first: an open connection delays the end.
+class Server {
+public:
+    /// Throws `std::runtime_error` with one clear line when the folder, the content or the port cannot be had.
+    explicit Server(Settings settings);
+    ~Server();
+
+    /// Scheme, host and port, as http://127.0.0.1:40123.
+    [[nodiscard]] std::string address() const;
+
+    /// Holds an offerwall's reward for a player until their game next asks.
+    void hold(const std::string& userId, int gold, int hearts);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace server
