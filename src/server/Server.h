@@ -19,7 +19,7 @@ struct Settings {
 };
 
 /// The game server and the upload server in one. It listens, on threads of its own, from its construction to its
-/// destruction. Close every client first: an open connection delays the end.
+/// destruction.
 class Server {
 public:
     /// Throws `std::runtime_error` with one clear line when the folder, the content or the port cannot be had.

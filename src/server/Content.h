@@ -1,0 +1,32 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+
+namespace server {
+
+struct World;
+
+/// What the operator has set: version, advertising, notices and the family's games. It has one section for each
+/// reply that carries such things, with the members as they go on the wire. A file needs to hold only what differs
+/// from the default.
+class Content {
+public:
+    /// An empty path gives the default. Throws when the file cannot be read or names something unknown.
+    explicit Content(const std::string& path);
+
+    /// The section of an operation: "verchk", "chk_new" or "game_info".
+    [[nodiscard]] const nlohmann::json& of(const char* flag) const;
+    /// The web page behind the title's more-games button.
+    [[nodiscard]] std::string gamesPage(bool korean) const;
+
+private:
+    std::shared_ptr<nlohmann::json> _sections;
+};
+
+/// Moves the sample neighbours in, with their kitchens and their entries of the last few days.
+void addSampleNeighbours(World& world);
+
+} // namespace server

@@ -1,0 +1,45 @@
+#include "server/Server.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+void serveUntilStopped(server::Settings settings) {
+    // Blocked before the server's threads exist, so that they inherit the mask and the signal reaches only us.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    const server::Server server{std::move(settings)};
+    std::cout << "Listening on " << server.address() << '\n' << std::flush;
+    int signal = 0;
+    sigwait(&stops, &signal);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    server::Settings settings;
+    CLI::App app{"The game server and upload server of Dorva's Kitchen, for players who want to share one."};
+    app.add_option("--data-dir", settings.dataDir, "The folder of the database")->type_name("DIR")->required();
+    app.add_option("--port", settings.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535))->required();
+    app.add_option("--bind", settings.bind, "The address to listen on")->type_name("ADDRESS")->capture_default_str();
+    app.add_option("--content", settings.contentFile, "Version, ads, notices and games, as JSON")->type_name("FILE");
+    try {
+        app.parse(argc, argv);
+        settings.assetDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+        serveUntilStopped(std::move(settings));
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        std::cerr << "dorva-server: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

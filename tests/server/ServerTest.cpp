@@ -1,0 +1,325 @@
+#include "server/Server.h"
+
+#include "engine/core/Scheduler.h"
+#include "engine/net/Http.h"
+#include "engine/net/Url.h"
+#include "support/Socket.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+
+namespace server {
+namespace {
+
+using Json = nlohmann::json;
+using testing::HasSubstr;
+
+const std::string ACT = "/android/tl/contest_action_v1.13.php";
+const std::string UPLOAD = "/android/tl/contest_upload.php";
+const std::string PHOTOS = "/fileupload/android/tl/";
+const std::string JPEG = std::string{"\xFF\xD8\xFF\0photo", 9};
+const std::string PNG = "\x89PNG\r\n\x1A\nthumb";
+constexpr int NEIGHBOURS = 12;
+constexpr int HOUR = 3600;
+
+std::int64_t localNoon() {
+    std::tm noon{.tm_hour = 12, .tm_mday = 15, .tm_mon = 0, .tm_year = 127, .tm_isdst = -1};
+    return std::mktime(&noon);
+}
+
+struct StandIn : testing::Test {
+    test::TempDir dir;
+    std::atomic<std::int64_t> now = localNoon();
+    std::optional<Server> server;
+    std::string address;
+    engine::Scheduler scheduler;
+    engine::Http http;
+    engine::Scope scope;
+    std::optional<std::string> lastReply;
+
+    StandIn() { start(); }
+
+    void start(const std::string& content = "") {
+        server.emplace(Settings{.dataDir = dir.path(),
+                                .assetDir = dir.path(),
+                                .contentFile = content,
+                                .clock = [this] { return now.load(); },
+                                .seed = 1});
+        address = server->address();
+    }
+
+    engine::Http::OnReply keep() {
+        return [this](std::optional<std::string> body) { lastReply = std::move(body); };
+    }
+
+    std::optional<std::string> awaited() {
+        http.awaitReplies(20s);
+        scheduler.tick();
+        return lastReply;
+    }
+
+    std::optional<std::string> get(const std::string& path) {
+        http.get(scope, address + path, keep());
+        return awaited();
+    }
+
+    /// The reply's `result`, with the members of its `info` added.
+    Json parsed() {
+        const auto reply = Json::parse(awaited().value());
+        auto members = reply["result"];
+        members.update(reply["info"]);
+        return members;
+    }
+
+    Json post(const std::string& path, const Json& object) {
+        http.postForm(scope, address + path, {{"myObject", object.dump()}}, keep());
+        return parsed();
+    }
+
+    Json act(const char* flag, const char* id, Json members = Json::object()) {
+        members.update({{"flag", flag}, {"id", id}, {"fcode", "K0413"}});
+        return post(ACT, members);
+    }
+
+    Json upload(const char* id, const std::string& bytes = JPEG, const char* nick = "Nick") {
+        http.postMultipart(scope, address + UPLOAD, {{"id", id}, {"nick", nick}}, {"img", "img", "image/jpeg", bytes},
+                           keep());
+        return parsed();
+    }
+
+    Json saveLook(const char* id) {
+        http.postMultipart(scope, address + "/android/tl/dorva_upload.php",
+                           {{"flag", "save"},
+                            {"id", id},
+                            {"fcode", "K0413"},
+                            {"nick", "Nick"},
+                            {"sdata", R"({"house":[1,2,3,4]})"},
+                            {"pdata", R"({"char":[[1]]})"}},
+                           {"img", "img", "image/png", PNG}, keep());
+        return parsed();
+    }
+
+    Json board(int order, const char* id = "ann", int start = 0) {
+        return act("list_cook", id, {{"lType", order}, {"sidx", start}});
+    }
+    Json newest() { return board(2)["rank"][0]; }
+    Json like(const Json& entry) { return post(ACT, {{"flag", "vote"}, {"idx", entry["idx"]}}); }
+    Json versionCheck() {
+        return post("/minigame/game_action8.php", {{"info", {{"flag", "verchk"}}}, {"value", {{"adid", "ad"}}}});
+    }
+
+    int statusOf(const std::string& request) {
+        auto socket = test::Socket::connectedTo(address);
+        socket.send(request);
+        return std::stoi(socket.readToEnd().substr(9, 3));
+    }
+
+    int statusOfPost(const std::string& path, const std::string& body) {
+        return statusOf("POST " + path + " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                        body);
+    }
+};
+
+TEST_F(StandIn, ANewDatabaseHasNeighboursOnEveryList) {
+    EXPECT_EQ(board(2)["cnt"], NEIGHBOURS);
+    EXPECT_EQ(board(2)["rank"].size(), 10U);
+    EXPECT_EQ(board(2, "ann", 10)["rank"].size(), 2U);
+    EXPECT_EQ(board(3)["rank"][0]["vote"], 26);
+    EXPECT_EQ(board(4)["cnt"], 4);
+    EXPECT_EQ(board(0)["cnt"], 0);
+    EXPECT_EQ(act("game_info", "ann")["king"], board(4)["rank"][0]);
+    EXPECT_EQ(act("get_rand_friend", "ann")["list"].size(), 5U);
+
+    auto pair = act("select_rand", "ann");
+    EXPECT_EQ(pair["cnt"], 2);
+    EXPECT_NE(pair["select"][0]["idx"], pair["select"][1]["idx"]);
+
+    start();
+    EXPECT_EQ(board(2)["cnt"], NEIGHBOURS);
+}
+
+TEST_F(StandIn, AnEntryIsSeenLikedAndRemovedOnlyByItsOwner) {
+    ASSERT_EQ(upload("ann")["errcode"], "TRUE");
+    const auto entry = board(2, "bob")["rank"][0];
+    const auto photo = PHOTOS + entry["filename"].get<std::string>();
+    EXPECT_EQ(entry["regdt"], "2027-01-15 12:00:00");
+    EXPECT_EQ(get(photo), JPEG);
+
+    EXPECT_EQ(like(entry)["errcode"], "TRUE");
+    EXPECT_EQ(board(0)["rank"][0]["vote"], 1);
+    EXPECT_EQ(act("game_info", "ann")["heart_cnt"], 1);
+    EXPECT_EQ(act("game_info", "ann")["heart_cnt"], 0);
+
+    EXPECT_EQ(act("remove", "bob", {{"idx", entry["idx"]}})["errcode"], "FALSE");
+    EXPECT_EQ(get(photo), JPEG);
+    EXPECT_EQ(act("remove", "ann", {{"idx", entry["idx"]}})["errcode"], "TRUE");
+    EXPECT_EQ(board(2)["cnt"], NEIGHBOURS);
+    EXPECT_EQ(get(photo), std::nullopt);
+    EXPECT_EQ(like(entry)["errcode"], "FALSE");
+    EXPECT_EQ(act("game_info", "ann")["cnt"], 1);
+}
+
+TEST_F(StandIn, TheDayClosesAtOneAndItsWinnerIsPaidOnce) {
+    for (int i = 0; i < 11; ++i)
+        upload("bob");
+    upload("ann");
+    like(newest());
+
+    now += 13 * HOUR - 1;
+    EXPECT_EQ(act("game_info", "ann")["king_reward"], 0);
+    EXPECT_EQ(act("game_info", "bob")["cnt"], 11);
+
+    now += 1;
+    auto bob = act("game_info", "bob");
+    EXPECT_EQ(bob["cnt"], 0);
+    EXPECT_EQ(bob["king"]["id"], "ann");
+    EXPECT_EQ(act("dayking_reward", "bob")["errcode"], "FALSE");
+    EXPECT_EQ(act("game_info", "ann")["king_reward"], 1);
+    EXPECT_EQ(act("dayking_reward", "ann")["errcode"], "TRUE");
+    EXPECT_EQ(act("dayking_reward", "ann")["errcode"], "FALSE");
+
+    now += 48 * HOUR;
+    EXPECT_EQ(act("game_info", "ann")["king_reward"], 0);
+}
+
+TEST_F(StandIn, AVisitsLikeAndWashesReachTheOwnerOnce) {
+    saveLook("ann");
+    const auto kitchen = act("get_house_rank", "bob", {{"max_cnt", 50}})["rank"].back();
+    EXPECT_EQ(kitchen["sdata"], R"({"house":[1,2,3,4]})");
+    EXPECT_EQ(get(PHOTOS + "thumb/K0413/K0413ann.img"), PNG);
+
+    const Json report = {{"idx", kitchen["idx"]}, {"like", 1}, {"wash", 3}};
+    EXPECT_EQ(act("save_fri_like_wash", "ann", report)["errcode"], "FALSE");
+    act("save_fri_like_wash", "bob", report);
+
+    auto first = act("game_info", "ann");
+    auto second = act("game_info", "ann");
+    EXPECT_EQ(Json({first["like_new"], first["wash_cnt"], first["like_cnt"]}), Json({1, 3, 1}));
+    EXPECT_EQ(Json({second["like_new"], second["wash_cnt"], second["like_cnt"]}), Json({0, 0, 1}));
+    EXPECT_EQ(first["pdata"], R"({"char":[[1]]})");
+    EXPECT_EQ(act("get_house_rank", "ann", {{"max_cnt", 3}})["my_rank"], NEIGHBOURS + 1);
+}
+
+TEST_F(StandIn, LevelsOnlyRiseAndHeldCreditIsHandedOverOnce) {
+    act("save_lv", "ann", {{"nick", "Ann"}, {"lv", 3}});
+    act("save_lv", "ann", {{"nick", "Ann"}, {"lv", 1}});
+    server->hold("ann", 2'000'000'000, 20);
+    server->hold("ann", 2'000'000'000, 5);
+
+    auto info = act("game_info", "ann");
+    EXPECT_EQ(info["lv_list"], Json::parse(R"([{"fcode": "K0413", "lv": 3}])"));
+    EXPECT_EQ(info["upgold"], 2'147'483'647);
+    EXPECT_EQ(info["upheart"], 25);
+    EXPECT_EQ(act("upheart", "ann")["upgold"], 0);
+
+    const int hearts = act("video_ad_reward", "ann", {{"call_type", "rand_heart"}, {"video_type", "unity"}})["reward"];
+    EXPECT_THAT(hearts, testing::AllOf(testing::Ge(10), testing::Le(200)));
+}
+
+TEST_F(StandIn, APromotionsClickIsOnRecordUntilItsReward) {
+    for (const auto& [flag, pending] :
+         {std::pair{"adzarn_view", "FALSE"}, {"install_click", "TRUE"}, {"install_reward", "FALSE"}}) {
+        post("/minigame/adzarn_action.php",
+             {{"info", {{"flag", flag}, {"uid", "ann"}, {"adid", "ad"}, {"reward_app", "app"}}}});
+        EXPECT_EQ(versionCheck()["install_click"], pending) << flag;
+    }
+    EXPECT_EQ(get("/minigame/house_icon_log.php?gid=M1&c_type=icon&ran=0.5"), "");
+}
+
+TEST_F(StandIn, AContentFileOverlaysTheQuietDefault) {
+    EXPECT_EQ(versionCheck()["full_banner_prob"], 0);
+
+    start(DORVA_SOURCE_DIR "/assets/server/showcase.json");
+    auto settings = versionCheck();
+    EXPECT_EQ(settings["full_banner_prob"], 0.5);
+    EXPECT_EQ(settings["video_value_unityads"], 1);
+    EXPECT_EQ(settings["housead_path"], address + "/minigame/housead/");
+    EXPECT_EQ(act("chk_new", "ann")["shop_evt"], "TRUE");
+    EXPECT_THAT(get("/?LANG=en").value(), HasSubstr("Cloud Bakery"));
+
+    for (const char* text : {"{", "[1]", R"({"verchk": {"vresion": 2}})", R"({"game_info": {"notice": 1}})"})
+        EXPECT_THROW(start(dir.write("bad.json", text)), std::runtime_error) << text;
+}
+
+TEST_F(StandIn, MalformedRequestsAreRefusedAndStoreNothing) {
+    for (const std::string object : {
+             "{",
+             "[]",
+             "{}",
+             R"({"flag": "drop"})",
+             R"({"flag": "verchk"})",
+             R"({"flag": 1})",
+             R"({"flag": "vote", "idx": "1 OR 1"})",
+             R"({"flag": "vote", "idx": 1e40})",
+             R"({"flag": "game_info", "id": ""})",
+             R"({"flag": "game_info", "id": "../x"})",
+             R"({"flag": "list_cook", "id": "eve", "lType": 1, "sidx": 0})",
+             R"({"flag": "save_fri_like_wash", "id": "eve", "idx": 1, "like": -1, "wash": 0})",
+             R"({"flag": "save_lv", "id": "eve", "fcode": "K0413", "nick": "Eve", "lv": 6})",
+         })
+        EXPECT_EQ(statusOfPost(ACT, "myObject=" + engine::percentEncoded(object)), 400) << object;
+    EXPECT_EQ(statusOfPost(ACT, "myObject=" + std::string(100'000, '[')), 400);
+    EXPECT_EQ(statusOfPost(UPLOAD, "id=eve"), 400);
+    EXPECT_EQ(statusOfPost("/" + std::string(8000, 'x'), ""), 405);
+    EXPECT_EQ(statusOf("DELETE / HTTP/1.1\r\n\r\n"), 405);
+    EXPECT_EQ(upload("eve", "<svg/>")["errcode"], "FALSE");
+
+    EXPECT_EQ(board(2)["cnt"], NEIGHBOURS);
+    EXPECT_EQ(act("get_house_rank", "ann", {{"max_cnt", 50}})["rank"].size(), std::size_t{NEIGHBOURS});
+}
+
+TEST_F(StandIn, HostileNicknamesAreOnlyText) {
+    upload("eve", JPEG, "'); DROP TABLE entries; --\xFF");
+    EXPECT_EQ(newest()["nick"], "'); DROP TABLE entries; --\uFFFD");
+}
+
+TEST_F(StandIn, BodiesOverTwoMegabytesAreRefusedChunkedToo) {
+    const std::string big(0x200001, 'x');
+    EXPECT_EQ(statusOfPost(ACT, big), 413);
+    for (const auto& path : {ACT, std::string{"/unknown"}})
+        EXPECT_EQ(statusOf("POST " + path + " HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n200001\r\n" + big +
+                           "\r\n0\r\n\r\n"),
+                  413);
+    EXPECT_THROW(upload("ann", JPEG + big), std::bad_optional_access);
+    EXPECT_EQ(upload("ann", JPEG + big.substr(2000))["errcode"], "TRUE");
+}
+
+TEST_F(StandIn, PicturesComeOnlyFromTheirShelves) {
+    dir.write("server/notice/news.png", PNG);
+    dir.write("server/thumbs/neighbour01.png", PNG);
+    dir.write("secret.png", PNG);
+    EXPECT_EQ(get("/upload/notice/news.png"), PNG);
+    EXPECT_EQ(get(PHOTOS + "thumb/K0413/K0413neighbour01.img"), PNG);
+    for (const std::string name : {"../../secret.png", "%2e%2e%2f%2e%2e%2fsecret.png", "news.png%00", "", "none.png"})
+        EXPECT_EQ(statusOf("GET /upload/notice/" + name + " HTTP/1.1\r\n\r\n") / 100, 4) << name;
+}
+
+TEST_F(StandIn, APortInUseIsRefused) {
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    EXPECT_THROW(Server({.dataDir = dir.path() + "/other", .port = port}), std::runtime_error);
+}
+
+TEST_F(StandIn, WhatTheProgramConfirmedSurvivesAKill) {
+    server.reset();
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorva-server");
+    const auto command = "echo $$; exec '" + program + "' --port 0 --data-dir '" + dir.path() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> output{popen(command.c_str(), "r"), pclose};
+    int process = 0;
+    char listening[64]{};
+    ASSERT_EQ(fscanf(output.get(), "%d Listening on %63s", &process, listening), 2);
+    address = listening;
+    EXPECT_NO_THROW(upload("ann"));
+    kill(process, SIGKILL);
+    output.reset();
+
+    start();
+    EXPECT_EQ(get(PHOTOS + newest()["filename"].get<std::string>()), JPEG);
+}
+
+} // namespace
+} // namespace server
