@@ -1,0 +1,83 @@
+#include "engine/display/DisplayObject.h"
+
+#include "engine/display/Stage.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+DisplayObject::~DisplayObject() {
+    killTweensOf(*this);
+}
+
+void DisplayObject::centreAt(Point position) {
+    centrePivot();
+    _position = position;
+}
+
+bool DisplayObject::shown() const {
+    return _visible && (_parent ? _parent->shown() : stage() != nullptr);
+}
+
+Stage* DisplayObject::stage() const {
+    if (!_parent)
+        return dynamic_cast<Stage*>(const_cast<DisplayObject*>(this));
+    return _parent->stage();
+}
+
+bool DisplayObject::isWithin(const DisplayObject& ancestor) const {
+    return this == &ancestor || (_parent && _parent->isWithin(ancestor));
+}
+
+void DisplayObject::removeFromParent() {
+    if (_parent)
+        _parent->removeChild(*this);
+}
+
+Matrix DisplayObject::matrix() const {
+    Matrix m = Matrix::scaling(_scaleX, _scaleY);
+    if (_rotation != 0) {
+        const float cos = std::cos(_rotation);
+        const float sin = std::sin(_rotation);
+        m = {cos * _scaleX, sin * _scaleX, -sin * _scaleY, cos * _scaleY};
+    }
+    const Point origin = _position - m.apply(_pivot);
+    m.tx = origin.x;
+    m.ty = origin.y;
+    return m;
+}
+
+Matrix DisplayObject::stageMatrix() const {
+    return _parent ? _parent->stageMatrix() * matrix() : matrix();
+}
+
+Point DisplayObject::fromStage(Point onStage) const {
+    const auto inverse = stageMatrix().inverse();
+    return inverse ? inverse->apply(onStage) : _pivot;
+}
+
+bool DisplayObject::covers(Point onStage) const {
+    const auto inverse = stageMatrix().inverse();
+    return inverse && pick(inverse->apply(onStage), Probe::Drop);
+}
+
+const DisplayObject* DisplayObject::hitTest(Point inParent, Probe probe) const {
+    if (probe == Probe::Finger && !(_visible && _touchable))
+        return nullptr;
+    const auto inverse = matrix().inverse();
+    return inverse ? pick(inverse->apply(inParent), probe) : nullptr;
+}
+
+const DisplayObject* DisplayObject::pick(Point local, Probe /*probe*/) const {
+    return localBounds().contains(local) ? this : nullptr;
+}
+
+void DisplayObject::render(Painter& painter, const DrawState& parent) const {
+    if (!_visible || _alpha == 0)
+        return;
+    draw(painter, {.matrix = parent.matrix * matrix(),
+                   .alpha = parent.alpha * _alpha,
+                   .blend = _blendMode == BlendMode::Inherit ? parent.blend : _blendMode});
+}
+
+} // namespace engine
