@@ -1,0 +1,43 @@
+#include "engine/physics/World.h"
+
+#include "engine/core/Time.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include <array>
+
+namespace engine {
+
+World::World(Forces forces) : _space(cpSpaceNew(), cpSpaceFree) {
+    cpSpaceSetGravity(_space.get(), cpv(forces.gravity.x, forces.gravity.y));
+    cpSpaceSetDamping(_space.get(), std::exp(-static_cast<double>(forces.drag)));
+}
+
+World::~World() {
+    for (const auto& wall : _walls)
+        cpSpaceRemoveShape(_space.get(), wall.get());
+}
+
+void World::addWall(std::span<const Point> corners) {
+    std::vector<cpVect> vertices;
+    for (const Point corner : corners)
+        vertices.push_back(cpv(corner.x, corner.y));
+    cpShape* wall = cpPolyShapeNew(cpSpaceGetStaticBody(_space.get()), static_cast<int>(vertices.size()),
+                                   vertices.data(), cpTransformIdentity, 0);
+    _walls.emplace_back(wall, cpShapeFree);
+    // Two materials multiply, so a wall of ones leaves the contact to the body's own.
+    cpShapeSetFriction(wall, 1);
+    cpShapeSetElasticity(wall, 1);
+    cpSpaceAddShape(_space.get(), wall);
+}
+
+void World::addWall(const Rect& block) {
+    addWall(std::array{block.topLeft(), Point{block.right(), block.y}, Point{block.right(), block.bottom()},
+                       Point{block.x, block.bottom()}});
+}
+
+void World::step() {
+    cpSpaceStep(_space.get(), TICK.count());
+}
+
+} // namespace engine
