@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Filter.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -72,12 +73,24 @@ const DisplayObject* DisplayObject::pick(Point local, Probe /*probe*/) const {
     return localBounds().contains(local) ? this : nullptr;
 }
 
+void DisplayObject::setFilter(const Filter& filter) {
+    _filter = std::make_shared<const Filter>(filter);
+}
+
 void DisplayObject::render(Painter& painter, const DrawState& parent) const {
-    if (!_visible || _alpha == 0)
-        return;
-    draw(painter, {.matrix = parent.matrix * matrix(),
-                   .alpha = parent.alpha * _alpha,
-                   .blend = _blendMode == BlendMode::Inherit ? parent.blend : _blendMode});
+    if (_visible && _alpha > 0)
+        stamp(painter, parent);
+}
+
+void DisplayObject::stamp(Painter& painter, const DrawState& parent) const {
+    const DrawState state{.matrix = parent.matrix * matrix(),
+                          .alpha = parent.alpha * _alpha,
+                          .blend = _blendMode == BlendMode::Inherit ? parent.blend : _blendMode};
+    if (_filter)
+        painter.pushFilter(*_filter);
+    draw(painter, state);
+    if (_filter)
+        painter.popFilter(*_filter, state);
 }
 
 } // namespace engine

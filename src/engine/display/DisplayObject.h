@@ -15,6 +15,7 @@ class Sprite;
 class Stage;
 class Tween;
 struct DrawState;
+struct Filter;
 
 /// Anything in the display tree. It has a place in its parent, about which its pivot is scaled and turned, and it
 /// hears of the touches that began on it or on anything inside it.
@@ -69,6 +70,10 @@ public:
     [[nodiscard]] BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode mode) { _blendMode = mode; }
 
+    /// A drop shadow or a colour matrix, from "engine/render/Filter.h", for the object and all inside it.
+    void setFilter(const Filter& filter);
+    void clearFilter() { _filter.reset(); }
+
     [[nodiscard]] Sprite* parent() const { return _parent; }
     /// None while the object is not on a stage.
     [[nodiscard]] Stage* stage() const;
@@ -101,6 +106,8 @@ public:
 
     /// Draws the object at its place, unless it is hidden or wholly transparent.
     void render(Painter& painter, const DrawState& parent) const;
+    /// The same, hidden or not.
+    void stamp(Painter& painter, const DrawState& parent) const;
 
 protected:
     /// Draws the contents; the state already holds the object's own transform, alpha and blending.
@@ -121,6 +128,7 @@ private:
     BlendMode _blendMode = BlendMode::Inherit;
     bool _visible = true;
     bool _touchable = true;
+    std::shared_ptr<const Filter> _filter;
     std::vector<std::shared_ptr<Tween>> _tweens;
 };
 

@@ -1,0 +1,64 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+Rect boundsOf(const DrawList::Corners& corners) {
+    const auto [left, right] = std::minmax({corners[0].at.x, corners[1].at.x, corners[2].at.x, corners[3].at.x});
+    const auto [top, bottom] = std::minmax({corners[0].at.y, corners[1].at.y, corners[2].at.y, corners[3].at.y});
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+void DrawList::clear() {
+    _quads.clear();
+    _batches.clear();
+    _effects.clear();
+}
+
+std::size_t DrawList::addEffects(Effects effects) {
+    _effects.push_back(std::move(effects));
+    return _effects.size() - 1;
+}
+
+void DrawList::addQuad(const Corners& corners, const std::shared_ptr<const TexturePage>& page, BlendMode blend,
+                       std::size_t effects) {
+    const Rect bounds = boundsOf(corners).intersection(_effects[effects].clip);
+    if (bounds.empty())
+        return;
+
+    const std::size_t number = batchToJoin(page.get(), blend, effects, bounds).value_or(_batches.size());
+    if (number == _batches.size())
+        _batches.push_back({page, blend, effects, bounds});
+    Batch& batch = _batches[number];
+    batch.bounds = batch.bounds.united(bounds);
+    ++batch.quadCount;
+    _quads.push_back({corners, number});
+}
+
+std::optional<std::size_t> DrawList::batchToJoin(const TexturePage* page, BlendMode blend, std::size_t effects,
+                                                 const Rect& bounds) const {
+    // A quad may sink below whatever it does not touch. So the rows of a list, each with its picture and its text,
+    // come to one batch of pictures and one of texts.
+    for (std::size_t number = _batches.size(); number-- > 0;) {
+        const Batch& batch = _batches[number];
+        if (batch.page.get() == page && batch.blend == blend && batch.effects == effects)
+            return number;
+        if (batch.bounds.intersects(bounds))
+            break;
+    }
+    return std::nullopt;
+}
+
+Rect DrawList::bounds() const {
+    Rect all = _batches.empty() ? Rect{} : _batches.front().bounds;
+    for (const Batch& batch : _batches)
+        all = all.united(batch.bounds);
+    return all;
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/Filter.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class TexturePage;
+
+/// One picture, recorded as quads in the pixels of its target and gathered into as few batches as can be. Recording
+/// needs no graphics context, and a list that is cleared and filled again keeps its memory.
+class DrawList {
+public:
+    struct Vertex {
+        Point at;
+        Point texel;
+        Pixel colour; ///< Premultiplied. With opacity 0 it adds light, so additive quads need no batch of their own.
+    };
+
+    /// Clockwise from the top left.
+    using Corners = std::array<Vertex, 4>;
+
+    struct Quad {
+        Corners corners;
+        std::size_t batch;
+    };
+
+    /// A picture whose opacity multiplies that of whatever is drawn.
+    struct Mask {
+        std::shared_ptr<const TexturePage> page;
+        Matrix toTexel; ///< From the target's pixels.
+        Rect texels;
+    };
+
+    /// What the containers around a quad do to it.
+    struct Effects {
+        Rect clip;
+        std::optional<ColourMatrix> recolour;
+        std::optional<Mask> mask;
+    };
+
+    /// The quads of one draw call.
+    struct Batch {
+        std::shared_ptr<const TexturePage> page; ///< None for plain colour.
+        BlendMode blend;
+        std::size_t effects;
+        Rect bounds;
+        std::size_t quadCount = 0;
+    };
+
+    void clear();
+
+    /// Returns the number by which quads refer to the effects.
+    std::size_t addEffects(Effects effects);
+    /// A quad that lies wholly outside the clip of its effects is dropped.
+    void addQuad(const Corners& corners, const std::shared_ptr<const TexturePage>& page, BlendMode blend,
+                 std::size_t effects);
+
+    [[nodiscard]] std::span<const Quad> quads() const { return _quads; }
+    [[nodiscard]] std::span<const Batch> batches() const { return _batches; }
+    [[nodiscard]] const Effects& effects(std::size_t number) const { return _effects[number]; }
+    /// Around everything that was drawn.
+    [[nodiscard]] Rect bounds() const;
+
+private:
+    [[nodiscard]] std::optional<std::size_t> batchToJoin(const TexturePage* page, BlendMode blend, std::size_t effects,
+                                                         const Rect& bounds) const;
+
+    std::vector<Quad> _quads;
+    std::vector<Batch> _batches;
+    std::vector<Effects> _effects;
+};
+
+} // namespace engine

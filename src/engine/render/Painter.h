@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Colour.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/BlendMode.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class DrawList;
+class Texture;
+class TexturePage;
+struct DropShadow;
+struct Filter;
+
+/// What an object inherits from those around it as it is drawn.
+struct DrawState {
+    Matrix matrix; ///< To the pixels of the target.
+    float alpha = 1;
+    BlendMode blend = BlendMode::Normal;
+};
+
+/// What display objects draw with. It only records, into a `DrawList`, so it works without a graphics context.
+/// Every push needs its pop, and they nest.
+class Painter {
+public:
+    /// Starts an empty list for a target of so many pixels. A painter that is used again allocates nothing.
+    void begin(DrawList& list, Size target);
+
+    /// Stretches the picture, multiplied by the tint, over a place.
+    void drawImage(const Texture& texture, const Rect& place, const DrawState& state, Colour tint = WHITE);
+    void fillRect(const Rect& place, const DrawState& state, Colour colour);
+
+    /// Limits drawing to the upright rectangle around a transformed one.
+    void pushClip(const Rect& local, const Matrix& matrix);
+    void popClip() { _levels.pop_back(); }
+
+    /// Limits drawing to the opaque parts of a picture at a place.
+    void pushMask(const Texture& mask, const Rect& place, const Matrix& matrix);
+    void popMask() { _levels.pop_back(); }
+
+    /// Both take the same filter, and the state is that of the object which has it.
+    void pushFilter(const Filter& filter);
+    void popFilter(const Filter& filter, const DrawState& state);
+
+private:
+    /// Where quads go for the moment, and under which of that list's effects.
+    struct Level {
+        DrawList* list;
+        std::size_t effects;
+        std::size_t layer = 0;
+    };
+
+    template <typename Change>
+    void pushEffects(Change change);
+    void pushLayer();
+    void popLayer(const DropShadow& shadow, const DrawState& state);
+    void addQuad(const std::shared_ptr<const TexturePage>& page, const Rect& texels, const Rect& place,
+                 const DrawState& state, Colour tint);
+
+    Size _target;
+    std::vector<Level> _levels;
+    std::vector<std::shared_ptr<TexturePage>> _layers; ///< Pages of the target's size for what is drawn aside first.
+    std::size_t _layersUsed = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Bitmap;
+class TexturePage;
+
+/// A picture that can be drawn: a named region of a page of pixels. It is cheap to copy, its page lives as long as
+/// any texture on it, and nothing is decoded before it is first drawn. A default one is empty and draws nothing.
+class Texture {
+public:
+    Texture();
+    /// The whole of a page, at `scale` pixels a point.
+    explicit Texture(std::shared_ptr<const TexturePage> page, std::string name = {}, float scale = 1);
+
+    static Texture fromBitmap(Bitmap bitmap, std::string name = {});
+    /// For the game's own PNG and JPEG files: one that cannot be read fails at once. The name is the file's stem.
+    static Texture fromFile(const std::string& path, float scale = 1);
+
+    /// Another region of the same page, in its pixels. Where transparent margins were trimmed away, `frame` gives the
+    /// offset of the kept pixels and the size of the untrimmed picture.
+    [[nodiscard]] Texture region(std::string name, const Rect& texels, const std::optional<Rect>& frame = {},
+                                 float scale = 1) const;
+
+    [[nodiscard]] const std::string& name() const { return _region->name; }
+    /// In points, trimmed margins included.
+    [[nodiscard]] Size size() const { return _region->size; }
+    [[nodiscard]] float width() const { return _region->size.width; }
+    [[nodiscard]] float height() const { return _region->size.height; }
+    [[nodiscard]] bool empty() const { return !_region->page; }
+
+    /// Decodes the page to read the region's own pixels, margins included. Only for pictures from files and bitmaps.
+    [[nodiscard]] Bitmap toBitmap() const;
+
+    [[nodiscard]] const std::shared_ptr<const TexturePage>& page() const { return _region->page; }
+    [[nodiscard]] const Rect& texels() const { return _region->texels; }
+    /// Where the kept pixels lie when the whole picture is stretched over `place`.
+    [[nodiscard]] Rect trimmed(const Rect& place) const;
+
+    friend bool operator==(const Texture&, const Texture&) = default;
+
+private:
+    struct Region {
+        std::shared_ptr<const TexturePage> page;
+        std::string name;
+        Rect texels;
+        Rect frame;
+        Size size;
+    };
+
+    explicit Texture(Region region);
+
+    std::shared_ptr<const Region> _region;
+};
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/TextureAtlas.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t FRAME_DIGITS = 4;
+
+Texture readRegion(const pugi::xml_node& node, const Texture& page, float scale) {
+    const auto number = [&node](const char* name, float absent = 0) { return node.attribute(name).as_float(absent); };
+    const Rect texels{number("x"), number("y"), number("width"), number("height")};
+    const Rect frame{number("frameX"), number("frameY"), number("frameWidth", texels.width),
+                     number("frameHeight", texels.height)};
+    return page.region(node.attribute("name").as_string(), texels, frame, scale);
+}
+
+bool isFrameNumber(std::string_view text) {
+    return text.size() == FRAME_DIGITS && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+} // namespace
+
+TextureAtlas::TextureAtlas(const Texture& page, std::string_view xml) : _name(page.name()) {
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size()) || !document.child("atlas"))
+        throw std::runtime_error("cannot read the description of the atlas \"" + _name + '"');
+
+    const pugi::xml_node atlas = document.child("atlas");
+    const float scale = atlas.attribute("scale").as_float(1);
+    for (const pugi::xml_node& node : atlas.children("region"))
+        _regions.push_back(readRegion(node, page, scale));
+    std::sort(_regions.begin(), _regions.end(), [](const Texture& a, const Texture& b) { return a.name() < b.name(); });
+}
+
+TextureAtlas TextureAtlas::fromFiles(const std::string& picturePath, const std::string& xmlPath) {
+    std::ifstream file{xmlPath};
+    return {Texture::fromFile(picturePath), std::string{std::istreambuf_iterator<char>{file}, {}}};
+}
+
+const Texture& TextureAtlas::texture(std::string_view name) const {
+    const auto found = firstFrom(name);
+    if (found == _regions.end() || found->name() != name)
+        failFor(name);
+    return *found;
+}
+
+std::optional<Texture> TextureAtlas::find(std::string_view name) const {
+    const auto found = firstFrom(name);
+    return found != _regions.end() && found->name() == name ? std::optional{*found} : std::nullopt;
+}
+
+std::vector<Texture> TextureAtlas::textures(std::string_view sequence) const {
+    std::vector<Texture> frames;
+    for (auto region = firstFrom(sequence); region != _regions.end() && region->name().starts_with(sequence); ++region)
+        if (isFrameNumber(std::string_view{region->name()}.substr(sequence.size())))
+            frames.push_back(*region);
+    if (frames.empty())
+        failFor(std::string{sequence} + "0000");
+    return frames;
+}
+
+std::vector<Texture>::const_iterator TextureAtlas::firstFrom(std::string_view name) const {
+    return std::partition_point(_regions.begin(), _regions.end(),
+                                [name](const Texture& region) { return region.name() < name; });
+}
+
+void TextureAtlas::failFor(std::string_view name) const {
+    throw std::out_of_range("no region \"" + std::string{name} + "\" in the atlas \"" + _name + '"');
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Many named pictures on one page, so that they are drawn together. Its description reads
+///
+///     <atlas scale="1">
+///       <region name="cup0000" x="2" y="2" width="60" height="70"
+///               frameX="3" frameY="1" frameWidth="64" frameHeight="72"/>
+///     </atlas>
+///
+/// in pixels, where the optional frame places the kept pixels in the untrimmed picture.
+class TextureAtlas {
+public:
+    TextureAtlas(const Texture& page, std::string_view xml);
+    static TextureAtlas fromFiles(const std::string& picturePath, const std::string& xmlPath);
+
+    /// Fails at once, naming the region, when there is none.
+    [[nodiscard]] const Texture& texture(std::string_view name) const;
+    [[nodiscard]] std::optional<Texture> find(std::string_view name) const;
+    /// The frames of a sequence in their order: "cup" gives "cup0000", "cup0001" and so on, but neither "cupLid0000"
+    /// nor "cup20000". Fails at once when there are none.
+    [[nodiscard]] std::vector<Texture> textures(std::string_view sequence) const;
+    /// Sorted by name.
+    [[nodiscard]] const std::vector<Texture>& all() const { return _regions; }
+
+private:
+    [[nodiscard]] std::vector<Texture>::const_iterator firstFrom(std::string_view name) const;
+    [[noreturn]] void failFor(std::string_view name) const;
+
+    std::string _name;
+    std::vector<Texture> _regions;
+};
+
+} // namespace engine
