@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+
+namespace engine {
+
+/// A texture in the graphics driver, smoothly sampled, that can also be drawn into.
+class GlTexture {
+public:
+    /// `context` expires with the graphics context, which takes the texture with it. The pixels, when there are any,
+    /// are premultiplied.
+    GlTexture(std::weak_ptr<void> context, int width, int height, const Pixel* pixels = nullptr);
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture();
+
+    [[nodiscard]] bool lost() const { return _context.expired(); }
+
+    void bind(unsigned unit) const;
+    void bindAsTarget();
+    void replace(int x, int y, const Bitmap& premultiplied) const;
+
+private:
+    std::weak_ptr<void> _context;
+    unsigned _texture = 0;
+    unsigned _framebuffer = 0;
+};
+
+} // namespace engine

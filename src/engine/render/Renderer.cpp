@@ -1,0 +1,177 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/GlTexture.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+namespace engine {
+
+namespace {
+
+/// The corners of a quad's two triangles.
+constexpr std::array<std::size_t, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
+
+int whole(float pixels) {
+    return static_cast<int>(std::lround(pixels));
+}
+
+void clear(Colour colour) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void setBlending(BlendMode mode) {
+    glBlendFunc(mode == BlendMode::Erase ? GL_ZERO : GL_ONE,
+                mode == BlendMode::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Bitmap premultiplied(Bitmap bitmap) {
+    bitmap.premultiply();
+    return bitmap;
+}
+
+} // namespace
+
+Renderer::Renderer() {
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+    for (const GLuint attribute : {QuadShader::Position, QuadShader::Texel, QuadShader::Tint})
+        glEnableVertexAttribArray(attribute);
+}
+
+void Renderer::show(const DrawList& list, Size pixels, Colour background) {
+    _drawCalls = 0;
+    preparePagesOf(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clear(background);
+    execute(list, {pixels, true});
+}
+
+Bitmap Renderer::capture(const DrawList& list, Size pixels, Colour background) {
+    _drawCalls = 0;
+    preparePagesOf(list);
+    Bitmap picture{whole(pixels.width), whole(pixels.height)};
+    GlTexture target{_context, picture.width(), picture.height()};
+    target.bindAsTarget();
+    clear(background);
+    execute(list, {pixels, false});
+
+    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+    for (Pixel& pixel : picture.pixels())
+        pixel.a = 255;
+    return picture;
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+std::string Renderer::driverDescription() {
+    const auto text = [](GLenum name) { return std::string{reinterpret_cast<const char*>(glGetString(name))}; };
+    return text(GL_VENDOR) + ' ' + text(GL_RENDERER) + ' ' + text(GL_VERSION);
+}
+
+bool Renderer::contextLost() {
+    return glGetError() == GL_CONTEXT_LOST_KHR;
+}
+
+void Renderer::preparePagesOf(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.page)
+            prepare(*batch.page);
+        if (const auto& mask = list.effects(batch.effects).mask)
+            prepare(*mask->page);
+    }
+}
+
+void Renderer::prepare(const TexturePage& page) {
+    TexturePage::Copy& copy = page.copy();
+    if (copy.texture && copy.texture->lost())
+        copy = {};
+    if (!copy.begun)
+        begin(page);
+
+    while (copy.editsDone < page.edits().size()) {
+        const TexturePage::Edit& edit = page.edits()[copy.editsDone++];
+        if (const auto* patch = std::get_if<TexturePage::Patch>(&edit)) {
+            copy.texture->replace(patch->x, patch->y, premultiplied(patch->bitmap));
+        } else if (const auto* list = std::get_if<DrawList>(&edit)) {
+            preparePagesOf(*list);
+            copy.texture->bindAsTarget();
+            execute(*list, {page.area().size(), false});
+        }
+    }
+}
+
+void Renderer::begin(const TexturePage& page) {
+    TexturePage::Copy& copy = page.copy();
+    if (page.loader()) {
+        const Bitmap picture = premultiplied(page.loader()());
+        copy.texture =
+            std::make_shared<GlTexture>(_context, picture.width(), picture.height(), picture.pixels().data());
+    } else {
+        if (!copy.texture)
+            copy.texture = std::make_shared<GlTexture>(_context, page.width(), page.height());
+        copy.texture->bindAsTarget();
+        clear({0, 0, 0, 0});
+    }
+    copy.begun = true;
+}
+
+void Renderer::execute(const DrawList& list, const Target& target) {
+    if (list.quads().empty())
+        return;
+    gatherVertices(list);
+    constexpr GLsizei STRIDE = sizeof(DrawList::Vertex);
+    glVertexAttribPointer(QuadShader::Position, 2, GL_FLOAT, GL_FALSE, STRIDE, &_vertices.front().at);
+    glVertexAttribPointer(QuadShader::Texel, 2, GL_FLOAT, GL_FALSE, STRIDE, &_vertices.front().texel);
+    glVertexAttribPointer(QuadShader::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, STRIDE, &_vertices.front().colour);
+    glViewport(0, 0, whole(target.size.width), whole(target.size.height));
+    glEnable(GL_SCISSOR_TEST);
+
+    std::size_t first = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const std::size_t count = batch.quadCount * TRIANGLES.size();
+        setUp(batch, list.effects(batch.effects), target);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+        first += count;
+        ++_drawCalls;
+    }
+}
+
+void Renderer::gatherVertices(const DrawList& list) {
+    // Each batch gets a stretch of its own, which its quads fill in the order they were drawn.
+    _batchEnds.clear();
+    std::size_t total = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        _batchEnds.push_back(total);
+        total += batch.quadCount * TRIANGLES.size();
+    }
+    _vertices.resize(total);
+    for (const DrawList::Quad& quad : list.quads())
+        for (const std::size_t corner : TRIANGLES)
+            _vertices[_batchEnds[quad.batch]++] = quad.corners[corner];
+}
+
+void Renderer::setUp(const DrawList::Batch& batch, const DrawList::Effects& effects, const Target& target) {
+    const auto [width, height] = target.size;
+    const Matrix projection =
+        target.bottomUp ? Matrix{2 / width, 0, 0, -2 / height, -1, 1} : Matrix{2 / width, 0, 0, 2 / height, -1, -1};
+    const QuadShader::Features features{batch.page != nullptr, effects.recolour.has_value(), effects.mask.has_value()};
+    _shaders.try_emplace(features, features).first->second.use(projection, batch.page.get(), effects);
+
+    if (batch.page)
+        batch.page->copy().texture->bind(QuadShader::PictureUnit);
+    if (effects.mask)
+        effects.mask->page->copy().texture->bind(QuadShader::MaskUnit);
+    setBlending(batch.blend);
+
+    const int left = whole(effects.clip.x);
+    const int top = whole(effects.clip.y);
+    const int bottom = whole(effects.clip.bottom());
+    glScissor(left, target.bottomUp ? whole(height) - bottom : top, whole(effects.clip.right()) - left, bottom - top);
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/QuadShader.h"
+#include "engine/render/TexturePage.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+/// Carries draw lists out with OpenGL ES 2, one draw call a batch. It belongs to the graphics context that is current
+/// when it is made; the renderer of a later context builds every page again from its recipe.
+class Renderer {
+public:
+    Renderer();
+
+    /// Draws into the window's back buffer.
+    void show(const DrawList& list, Size pixels, Colour background);
+    /// Draws out of sight and reads the picture back, opaque.
+    [[nodiscard]] Bitmap capture(const DrawList& list, Size pixels, Colour background);
+    /// Waits until everything has been drawn.
+    static void finish();
+
+    [[nodiscard]] static std::string driverDescription();
+    [[nodiscard]] static bool contextLost();
+    /// Of the last picture, with those that went into render textures and layers for it.
+    [[nodiscard]] int drawCalls() const { return _drawCalls; }
+
+private:
+    struct Target {
+        Size size;
+        bool bottomUp; ///< The window counts its rows from the bottom; textures count theirs from the top.
+    };
+
+    void preparePagesOf(const DrawList& list);
+    void prepare(const TexturePage& page);
+    void begin(const TexturePage& page);
+    void execute(const DrawList& list, const Target& target);
+    void gatherVertices(const DrawList& list);
+    void setUp(const DrawList::Batch& batch, const DrawList::Effects& effects, const Target& target);
+
+    std::shared_ptr<void> _context = std::make_shared<char>();
+    std::map<QuadShader::Features, QuadShader> _shaders;
+    std::vector<DrawList::Vertex> _vertices;
+    std::vector<std::size_t> _batchEnds;
+    int _drawCalls = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Fonts.h"
+
+#include <algorithm>
+#include <limits>
+#include <linebreak.h>
+
+namespace engine {
+
+namespace {
+
+// Fractions of the text's size.
+constexpr float LINE_HEIGHT = 1.25F;
+constexpr float BASELINE = 0.98F; ///< Puts capitals, syllables and kana in the middle of their line.
+constexpr float BOLD_THICKENING = 1.0F / 26;
+
+constexpr float SMALLEST_SIZE = 6;
+
+bool isHangul(char32_t character) {
+    return (character >= 0xAC00 && character <= 0xD7A3) || (character >= 0x3131 && character <= 0x318E);
+}
+
+bool isControl(char32_t character) {
+    return character < U' ' || character == 0x7F;
+}
+
+bool isSpace(char32_t character) {
+    return character == U' ' || character == U'\u3000' || isControl(character);
+}
+
+/// For each character, whether a line must, may or may not end after it.
+std::string findBreaks(std::u32string_view text) {
+    const std::vector<utf32_t> characters(text.begin(), text.end());
+    std::string breaks(text.size(), LINEBREAK_NOBREAK);
+    set_linebreaks_utf32(characters.data(), characters.size(), "ja-strict", breaks.data());
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && !isSpace(text[i]) && (isHangul(text[i]) || isHangul(text[i + 1])))
+            breaks[i] = LINEBREAK_NOBREAK;
+    return breaks;
+}
+
+/// The share of the spare room that goes before something aligned at the start, the centre or the end.
+template <typename Align>
+float shareBefore(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::u32string_view text, Size box, const TextStyle& style) : _style(style), _box(box) {
+    const std::string breaks = findBreaks(text);
+    if (style.fit == Fit::Shrink)
+        shrinkToFit(text, breaks);
+    else
+        wrap(text, breaks, style.fit == Fit::GrowWide ? std::numeric_limits<float>::infinity() : box.width);
+
+    if (style.fit == Fit::GrowWide)
+        _box.width = textBounds().width;
+    if (style.fit == Fit::GrowWide || style.fit == Fit::GrowTall)
+        _box.height = height();
+    align();
+}
+
+float TextLayout::thickening(const TextStyle& style) {
+    return style.bold ? style.size * BOLD_THICKENING : 0;
+}
+
+float TextLayout::widthOf(std::u32string_view text, const TextStyle& style) {
+    float width = 0;
+    for (const char32_t character : text)
+        if (!isControl(character))
+            width += Fonts::installed().find(style.face, character).advance * style.size + thickening(style) / 2;
+    return width;
+}
+
+bool TextLayout::wrap(std::u32string_view text, std::string_view breaks, float width) {
+    _lines.clear();
+    bool wordsWhole = true;
+    std::size_t start = 0;
+    std::size_t lastBreak = 0;
+    float used = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        used += widthOf(text.substr(i, 1), _style);
+        if (used > width && i > start && !isSpace(text[i])) {
+            wordsWhole = wordsWhole && lastBreak > start;
+            const std::size_t end = lastBreak > start ? lastBreak : i;
+            addLine(text.substr(start, end - start));
+            start = end;
+            used = widthOf(text.substr(start, i + 1 - start), _style);
+        }
+        if (breaks[i] == LINEBREAK_MUSTBREAK || i + 1 == text.size()) {
+            addLine(text.substr(start, i + 1 - start));
+            start = i + 1;
+            used = 0;
+        } else if (breaks[i] == LINEBREAK_ALLOWBREAK) {
+            lastBreak = i + 1;
+        }
+    }
+    return wordsWhole;
+}
+
+void TextLayout::shrinkToFit(std::u32string_view text, std::string_view breaks) {
+    // The room above the first line and below the last need not fit.
+    const auto tooHigh = [this] { return height() - lineHeight() + _style.size > _box.height; };
+    while ((!wrap(text, breaks, _box.width) || tooHigh()) && _style.size > SMALLEST_SIZE) {
+        _style.outline *= (_style.size - 1) / _style.size;
+        --_style.size;
+    }
+    while (tooHigh() && _lines.size() > 1)
+        _lines.pop_back();
+}
+
+void TextLayout::addLine(std::u32string_view text) {
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    Line line{std::u32string{text}, widthOf(text, _style)};
+    std::erase_if(line.text, isControl);
+    _lines.push_back(std::move(line));
+}
+
+void TextLayout::align() {
+    float top = (_box.height - height()) * shareBefore(_style.vAlign);
+    for (Line& line : _lines) {
+        line.origin = {(_box.width - line.width) * shareBefore(_style.hAlign),
+                       std::round(top + _style.size * BASELINE)};
+        top += lineHeight();
+    }
+}
+
+Rect TextLayout::textBounds() const {
+    float width = 0;
+    for (const Line& line : _lines)
+        width = std::max(width, line.width);
+    return {(_box.width - width) * shareBefore(_style.hAlign), (_box.height - height()) * shareBefore(_style.vAlign),
+            width, height()};
+}
+
+float TextLayout::lineHeight() const {
+    return _style.size * LINE_HEIGHT;
+}
+
+float TextLayout::height() const {
+    return static_cast<float>(_lines.size()) * lineHeight();
+}
+
+} // namespace engine
