@@ -1,0 +1,88 @@
+#include "engine/storage/Storage.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File open(const std::string& path, const char* mode) {
+    return {std::fopen(path.c_str(), mode), std::fclose};
+}
+
+bool writeThrough(const std::string& path, std::string_view bytes) {
+    const auto file = open(path, "wbe");
+    return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+} // namespace
+
+bool Storage::exists(std::string_view path) const {
+    return access(hostPath(path).c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Storage::read(std::string_view path) const {
+    const auto file = open(hostPath(path), "rbe");
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[BUFSIZ];
+    while (const auto count = std::fread(buffer, 1, sizeof buffer, file.get()))
+        bytes.append(buffer, count);
+    return std::ferror(file.get()) == 0 ? std::optional{std::move(bytes)} : std::nullopt;
+}
+
+std::vector<std::string> Storage::list(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry{hostPath(folder), error}; entry != fs::directory_iterator{};
+         entry.increment(error))
+        names.push_back(entry->path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Storage::write(std::string_view path, std::string_view bytes) {
+    const auto target = hostPath(path);
+    if (target.empty())
+        return false;
+    std::error_code toldByTheWrite;
+    fs::create_directories(fs::path{target}.parent_path(), toldByTheWrite);
+
+    const auto draft = target + ".part";
+    if (writeThrough(draft, bytes) && std::rename(draft.c_str(), target.c_str()) == 0)
+        return true;
+    std::fprintf(stderr, "Cannot write %s: %s\n", target.c_str(), std::strerror(errno));
+    unlink(draft.c_str());
+    return false;
+}
+
+void Storage::setAside(std::string_view path) {
+    auto kept = std::string{path} + ".damaged";
+    for (int copy = 2; exists(kept); ++copy)
+        kept = std::string{path} + ".damaged" + std::to_string(copy);
+    if (std::rename(hostPath(path).c_str(), hostPath(kept).c_str()) == 0)
+        std::fprintf(stderr, "A file that cannot be read is kept as %s\n", hostPath(kept).c_str());
+    else
+        std::fprintf(stderr, "Cannot read or move %s: %s\n", hostPath(path).c_str(), std::strerror(errno));
+}
+
+std::string Storage::hostPath(std::string_view path) const {
+    const std::string name{path};
+    if (("/" + name + "/").find("/../") != std::string::npos || name.find('\0') != std::string::npos)
+        return "";
+    return _dataDir + (name.starts_with("/sdcard/") ? "" : "/storage/") + name;
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The phone's files, kept in one data folder. A path that begins with "/sdcard/" lies on the shared storage, and any
+/// other in the application's private storage. A path with a ".." step names no file.
+class Storage {
+public:
+    explicit Storage(std::string dataDir) : _dataDir(std::move(dataDir)) {}
+
+    [[nodiscard]] bool exists(std::string_view path) const;
+    /// None when the file is missing or cannot be read.
+    [[nodiscard]] std::optional<std::string> read(std::string_view path) const;
+    /// The names in a folder, sorted; none for a missing folder.
+    [[nodiscard]] std::vector<std::string> list(std::string_view folder) const;
+
+    /// Replaces the file, making its folders. Whenever the process dies the file is the old one or the new one. A
+    /// failure leaves the old one and is told on standard error.
+    bool write(std::string_view path, std::string_view bytes);
+    /// Keeps a damaged file under a name that is still free, and says so on standard error.
+    void setAside(std::string_view path);
+
+    /// Where the file lies on this machine; empty for a path that names no file.
+    [[nodiscard]] std::string hostPath(std::string_view path) const;
+
+private:
+    std::string _dataDir;
+};
+
+} // namespace engine

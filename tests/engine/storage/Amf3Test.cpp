@@ -1,0 +1,62 @@
+#include "engine/storage/Amf3.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::amf3 {
+namespace {
+
+std::string bytesOf(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 3)
+        bytes += static_cast<char>(std::stoi(std::string{hex.substr(i, 2)}, nullptr, 16));
+    return bytes;
+}
+
+TEST(Amf3, WritesAndReadsThePublishedForms) {
+    const std::pair<Value, std::string_view> cases[] = {
+        {{}, "01"},
+        {{true}, "03"},
+        {{127.0}, "04 7F"},
+        {{128.0}, "04 81 00"},
+        {{16384.0}, "04 81 80 00"},
+        {{2097152.0}, "04 80 C0 80 00"},
+        {{268435455.0}, "04 BF FF FF FF"},
+        {{-1.0}, "04 FF FF FF FF"},
+        {{-268435456.0}, "04 C0 80 80 00"},
+        {{268435456.0}, "05 41 B0 00 00 00 00 00 00"},
+        {{1.5}, "05 3F F8 00 00 00 00 00 00"},
+        {{Array{{false}, {std::string{"a"}}}}, "09 05 01 02 06 03 61"},
+        {{Object{{"id", {std::string{}}}}}, "0A 0B 01 05 69 64 06 01 01"},
+    };
+    for (const auto& [value, hex] : cases) {
+        const auto bytes = bytesOf(hex);
+        EXPECT_EQ(encode(value), bytes) << hex;
+        EXPECT_EQ(encode(decode(bytes).value()), bytes) << hex;
+        EXPECT_FALSE(decode(bytes.substr(0, bytes.size() - 1))) << hex;
+    }
+}
+
+TEST(Amf3, FollowsReferencesAndSealedMembers) {
+    // An object of class C with the sealed member n, one that reuses its traits and the text "n", and the first again.
+    const auto list = decode(bytesOf("09 07 01 0A 13 03 43 03 6E 04 05 0A 01 06 02 0A 02")).value();
+    const auto& items = *list.as<Array>();
+    EXPECT_EQ(items.at(0)["n"].integer(), 5);
+    EXPECT_EQ(*items.at(1)["n"].as<std::string>(), "n");
+    EXPECT_EQ(items.at(2)["n"].integer(), 5);
+}
+
+TEST(Amf3, RefusesWhatWouldNeverEnd) {
+    std::string deep;
+    std::string doubling = bytesOf("09 7F 01 09 01 01");
+    for (int i = 1; i < 63; ++i) {
+        deep += bytesOf("09 03 01");
+        const std::string previous{'\x09', static_cast<char>(i * 2)};
+        doubling += bytesOf("09 05 01") + previous + previous;
+    }
+    for (const auto& bytes :
+         {deep + '\x01', doubling, bytesOf("09 03 01 09 00"), bytesOf("09 FF FF FF FF 01"), bytesOf("06 02")})
+        EXPECT_FALSE(decode(bytes));
+}
+
+} // namespace
+} // namespace engine::amf3

@@ -1,0 +1,70 @@
+#include "engine/storage/Storage.h"
+
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace engine {
+namespace {
+
+struct Files : testing::Test {
+    test::TempDir dir;
+    Storage storage{dir.path()};
+};
+
+TEST_F(Files, PrivateAndSharedStorageLieApartAndNothingLiesOutside) {
+    dir.write("secret", "x");
+    EXPECT_TRUE(storage.write("save", "1"));
+    EXPECT_TRUE(storage.write("/sdcard/PHOTOS/a.jpg", "2"));
+    EXPECT_EQ(storage.hostPath("save"), dir.path() + "/storage/save");
+    EXPECT_THAT(storage.list("/sdcard/PHOTOS/"), testing::ElementsAre("a.jpg"));
+    EXPECT_THAT(storage.list("/sdcard/NONE/"), testing::IsEmpty());
+    EXPECT_FALSE(storage.read("../secret"));
+    EXPECT_FALSE(storage.write("/sdcard/../secret", ""));
+}
+
+TEST_F(Files, ADamagedFileNeverReplacesAnEarlierOne) {
+    for (const char* bytes : {"first", "second"}) {
+        storage.write("save", bytes);
+        storage.setAside("save");
+    }
+    EXPECT_FALSE(storage.exists("save"));
+    EXPECT_EQ(storage.read("save.damaged"), "first");
+    EXPECT_EQ(storage.read("save.damaged2"), "second");
+}
+
+TEST_F(Files, AKillWhileWritingLeavesTheOldFileOrTheNew) {
+    const std::string versions[] = {std::string(200'000, 'a'), std::string(300'000, 'b')};
+    storage.write("save", versions[0]);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (unsigned i = 0; writer == 0; ++i)
+            storage.write("save", versions[i % 2]);
+        usleep(round * 211);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const auto found = storage.read("save");
+        ASSERT_TRUE(found == versions[0] || found == versions[1]);
+    }
+}
+
+TEST_F(Files, AFullDiskLeavesTheOldFile) {
+    storage.write("save", "old");
+    const auto writeWithoutRoom = [this] {
+        const rlimit room{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &room);
+        _exit(storage.write("save", std::string(2000, 'n')) ? 1 : 0);
+    };
+    EXPECT_EXIT(writeWithoutRoom(), testing::ExitedWithCode(0), "Cannot write .*save");
+    EXPECT_EQ(storage.read("save"), "old");
+    EXPECT_THAT(storage.list(""), testing::ElementsAre("save"));
+}
+
+} // namespace
+} // namespace engine
