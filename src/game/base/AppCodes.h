@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/base/Single.h"
+#include "game/base/Text.h"
+
+#include <string>
+
+namespace game {
+
+/// Who is playing which game, where: the codes of the build, and what `Main` finds out at start-up.
+struct AppCodes : Single<AppCodes> {
+    static constexpr const char* GAME_ID = "M5817";    ///< In the maker's catalogue.
+    static constexpr const char* TAVOLIN_ID = "K0413"; ///< In the product family.
+    static constexpr const char* APP_ID = "com.zarn.velmo";
+    static constexpr const char* GAME_PUB = "ZARN";
+    static constexpr const char* PLATFORM = "android";
+
+    std::string deviceId; ///< The persistent user id.
+    std::string adId;
+    Lang lang = Lang::En;
+    std::string country;
+    double gameVersion = 1;
+    std::string gameServer; ///< Scheme and host, with no slash at the end.
+    std::string uploadServer;
+};
+
+} // namespace game

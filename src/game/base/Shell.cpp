@@ -1,0 +1,27 @@
+#include "game/base/Shell.h"
+
+#include <stdexcept>
+
+namespace game {
+
+namespace {
+
+Shell* current = nullptr;
+
+} // namespace
+
+Shell::Shell() {
+    current = this;
+}
+
+Shell::~Shell() {
+    current = nullptr;
+}
+
+Shell& shell() {
+    if (!current)
+        throw std::logic_error{"the root object does not exist yet"};
+    return *current;
+}
+
+} // namespace game
