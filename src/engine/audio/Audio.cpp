@@ -1,0 +1,37 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/Voice.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+Audio::Audio(Mixer& mixer) : _mixer(mixer) {
+    _scope.on(Scheduler::current().arrivals, [this] { reportEnded(); });
+}
+
+Audio::~Audio() {
+    stopAll();
+}
+
+SoundChannel Audio::play(SoundId sound, const Playback& playback) {
+    return SoundChannel{_voices.emplace_back(std::make_shared<Voice>(_mixer, _mixer.start(sound, playback)))};
+}
+
+void Audio::stopAll() {
+    for (const auto& voice : _voices)
+        voice->cancel();
+}
+
+void Audio::reportEnded() {
+    // By index, and on a copy of the pointer: a handler may start further sounds.
+    for (std::size_t i = 0, count = _voices.size(); i < count; ++i) {
+        const auto voice = _voices[i];
+        if (voice->live() && _mixer.ended(voice->id)) {
+            voice->cancel();
+            voice->completed.emit();
+        }
+    }
+    std::erase_if(_voices, [](const auto& voice) { return !voice->live(); });
+}
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/audio/SdlMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int RATE = 44100;
+constexpr int SPEAKERS = 2;
+constexpr Uint32 FRAME_BYTES = SPEAKERS * sizeof(Sint16);
+/// About 12 ms: a tap is heard with the frame that shows it.
+constexpr int BUFFER_FRAMES = 512;
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+} // namespace
+
+void SdlMixer::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+SdlMixer::SdlMixer() {
+    if (openDevice())
+        return;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!openDevice())
+        throw std::runtime_error{std::string{"cannot start sound: "} + SDL_GetError()};
+}
+
+SdlMixer::~SdlMixer() {
+    _channels.clear();
+    _sounds.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundId SdlMixer::load(const std::string& file) {
+    Chunk sound{Mix_LoadWAV(file.c_str())};
+    if (!sound || sound->alen < FRAME_BYTES)
+        throw std::runtime_error{"cannot read the sound " + file};
+    _sounds.push_back(std::move(sound));
+    return static_cast<SoundId>(_sounds.size() - 1);
+}
+
+VoiceId SdlMixer::start(SoundId sound, const Playback& playback) {
+    const Mix_Chunk& whole = *_sounds.at(static_cast<std::size_t>(sound));
+    const Uint32 lastFrame = whole.alen / FRAME_BYTES - 1;
+    const auto skipped =
+        static_cast<Uint32>(std::clamp<double>(playback.start.count() * RATE, 0, lastFrame)) * FRAME_BYTES;
+
+    const int channel = freeChannel();
+    const auto voice = static_cast<VoiceId>(channel);
+    _channels[channel].reset(Mix_QuickLoad_RAW(whole.abuf + skipped, whole.alen - skipped));
+    // A channel keeps the volume of whatever it played last.
+    setVolume(voice, playback.volume);
+    Mix_PlayChannel(channel, _channels[channel].get(), std::max(playback.loops, 1) - 1);
+    return voice;
+}
+
+void SdlMixer::stop(VoiceId voice) {
+    Mix_HaltChannel(static_cast<int>(voice));
+    _channels.at(static_cast<std::size_t>(voice)).reset();
+}
+
+void SdlMixer::setVolume(VoiceId voice, float volume) {
+    Mix_Volume(static_cast<int>(voice), static_cast<int>(std::lround(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME)));
+}
+
+bool SdlMixer::ended(VoiceId voice) const {
+    return Mix_Playing(static_cast<int>(voice)) == 0;
+}
+
+int SdlMixer::freeChannel() {
+    const auto channel = static_cast<int>(std::find(_channels.begin(), _channels.end(), nullptr) - _channels.begin());
+    if (channel == std::ssize(_channels)) {
+        _channels.emplace_back();
+        Mix_AllocateChannels(channel + 1);
+    }
+    return channel;
+}
+
+} // namespace engine
