@@ -1,0 +1,137 @@
+#include "engine/skeleton/Armature.h"
+
+#include "engine/core/Scheduler.h"
+#include "engine/render/Painter.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+float secondsOf(int ticks) {
+    return static_cast<float>(ticks) / TICKS_PER_SECOND;
+}
+int ticksOf(float seconds) {
+    return static_cast<int>(std::lround(seconds * TICKS_PER_SECOND));
+}
+
+} // namespace
+
+Armature::Armature(std::shared_ptr<const SkeletonSet> set, const ArmatureData& data)
+    : _set(std::move(set)), _data(data), _pose(data) {
+    for (const BoneData& bone : data.bones) {
+        auto& child = _children.emplace_back();
+        if (bone.armature.empty())
+            continue;
+        child = std::make_shared<Armature>(_set, *_set->data.find(bone.armature));
+        if (!child->_data.takes.empty())
+            child->play(child->_data.takes.front().name);
+    }
+}
+
+void Armature::setOnClock(bool on) {
+    if (!on)
+        _clock.clear();
+    else if (_clock.idle())
+        _clock.on(Scheduler::current().animation, [this] { advance(); });
+}
+
+void Armature::play(std::string_view take) {
+    begin(take, true);
+}
+void Armature::hold(std::string_view take) {
+    begin(take, false);
+}
+
+Armature& Armature::child(std::string_view bone) const {
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        if (_children[i] && _data.bones[i].name == bone)
+            return *_children[i];
+    throw std::logic_error("\"" + _data.name + "\" has no child armature on a bone \"" + std::string(bone) + '"');
+}
+
+const TakeData* Armature::findTake(std::string_view name) const {
+    const auto found =
+        std::find_if(_data.takes.begin(), _data.takes.end(), [name](const auto& take) { return take.name == name; });
+    return found == _data.takes.end() ? nullptr : &*found;
+}
+
+void Armature::begin(std::string_view take, bool playing) {
+    const TakeData* next = findTake(take);
+    if (!next)
+        throw std::logic_error("\"" + _data.name + "\" has no take \"" + std::string(take) + '"');
+    _take = next;
+    _ticks = 0;
+    _playing = playing;
+    ++_beginnings;
+    _pose.beginFade();
+    _pose.sample(_take, 0, playing && _take->fade > 0 ? 0 : 1);
+}
+
+void Armature::advance() {
+    const auto alive = shared_from_this(); // A listener may remove the armature.
+    if (_playing)
+        advanceTake();
+    for (const auto& child : _children)
+        if (child)
+            child->advance();
+}
+
+void Armature::advanceTake() {
+    const TakeData& take = *_take;
+    const int beginnings = _beginnings;
+    const int length = std::max(1, ticksOf(take.length));
+    const int tick = take.loops ? _ticks % length : _ticks;
+    const bool ends = !take.loops && tick + 1 >= length;
+    ++_ticks;
+    _playing = !ends;
+    _pose.sample(&take, secondsOf(take.loops ? _ticks % length : _ticks),
+                 take.fade > 0 && !ends ? eased(Ease::QuadOut, secondsOf(_ticks) / take.fade) : 1);
+
+    if (_ticks == 1)
+        started.emit(take.name);
+    for (const auto& event : take.events)
+        if (beginnings == _beginnings && std::min(ticksOf(event.at), length - 1) == tick)
+            frameEvent.emit(event.label);
+    if (ends && beginnings == _beginnings)
+        completed.emit(take.name);
+}
+
+Rect Armature::placeOf(int part) const {
+    const auto index = static_cast<std::size_t>(part);
+    const Point corner = _set->data.parts()[index].corner;
+    return {corner.x, corner.y, _set->textures[index].width(), _set->textures[index].height()};
+}
+
+Rect Armature::boundsUnder(const Matrix& transform) const {
+    std::optional<Rect> all;
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        const Pose::Bone& bone = _pose.bones()[i];
+        const Matrix matrix = transform * bone.matrix;
+        const Rect part = _children[i]     ? _children[i]->boundsUnder(matrix)
+                          : bone.part >= 0 ? matrix.apply(placeOf(bone.part))
+                                           : Rect{};
+        if (!part.empty())
+            all = all.value_or(part).united(part);
+    }
+    return all.value_or(Rect{transform.tx, transform.ty, 0, 0});
+}
+
+void Armature::draw(Painter& painter, const DrawState& state) const {
+    for (const std::size_t i : _data.drawOrder) {
+        const Pose::Bone& bone = _pose.bones()[i];
+        if (bone.alpha == 0)
+            continue;
+        const BlendMode blend = _data.bones[i].blend;
+        const DrawState placed{.matrix = state.matrix * bone.matrix,
+                               .alpha = state.alpha * bone.alpha,
+                               .blend = blend == BlendMode::Inherit ? state.blend : blend};
+        if (_children[i])
+            _children[i]->render(painter, placed);
+        else if (bone.part >= 0)
+            painter.drawImage(_set->textures[static_cast<std::size_t>(bone.part)], placeOf(bone.part), placed);
+    }
+}
+
+} // namespace engine

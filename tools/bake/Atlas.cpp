@@ -1,0 +1,130 @@
+#include "bake/Atlas.h"
+
+#include "engine/render/Codec.h"
+
+#include <algorithm>
+#include <map>
+
+namespace bake {
+
+using engine::Bitmap;
+using engine::Rect;
+
+namespace {
+
+/// A ring around each picture, so that filtering never reaches a neighbour.
+constexpr int PADDING = 1;
+
+struct Slot {
+    const Picture* picture = nullptr;
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+};
+
+/// A picture keeps one clear pixel on each side where it was trimmed, so that its edge is filtered like the rest.
+Rect keptOf(const Picture& picture) {
+    const Rect& ink = picture.ink;
+    const Rect roomy{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
+    if (!picture.box)
+        return roomy;
+    return roomy.intersection({0, 0, picture.box->width * picture.scale, picture.box->height * picture.scale});
+}
+
+/// Drops each slot in turn onto the lowest stretch of the skyline that takes it, and gives the height reached.
+int pack(std::vector<Slot>& slots, int width) {
+    std::vector<int> skyline(static_cast<std::size_t>(width));
+    for (Slot& slot : slots) {
+        slot.y = engine::LARGEST_PICTURE_SIDE * 2;
+        for (auto left = skyline.begin(); skyline.end() - left >= slot.width; ++left) {
+            if (*left >= slot.y || (left != skyline.begin() && *left == *(left - 1)))
+                continue;
+            if (const int top = *std::max_element(left, left + slot.width); top < slot.y) {
+                slot.y = top;
+                slot.x = static_cast<int>(left - skyline.begin());
+            }
+        }
+        std::fill_n(skyline.begin() + slot.x, slot.width, slot.y + slot.height);
+    }
+    return *std::max_element(skyline.begin(), skyline.end());
+}
+
+std::vector<Slot> slotsFor(const std::vector<Picture>& pictures) {
+    std::map<std::string, Slot> distinct;
+    for (const Picture& picture : pictures) {
+        const Rect kept = keptOf(picture);
+        distinct.try_emplace(picture.key(), Slot{&picture, static_cast<int>(kept.width) + 2 * PADDING,
+                                                 static_cast<int>(kept.height) + 2 * PADDING});
+    }
+    std::vector<Slot> slots;
+    for (const auto& [key, slot] : distinct)
+        slots.push_back(slot);
+    std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.height > b.height; });
+    return slots;
+}
+
+Bitmap paint(const std::vector<Slot>& slots, int width, int height) {
+    Bitmap page(width, height);
+    for (const Slot& slot : slots) {
+        const Rect kept = keptOf(*slot.picture);
+        const Bitmap pixels = slot.picture->pixels().cropped(
+            {kept.x - slot.picture->ink.x, kept.y - slot.picture->ink.y, kept.width, kept.height});
+        // The padding repeats the edge, so that tiles and backdrops stay solid up to their border.
+        for (int y = 0; y < slot.height; ++y)
+            for (int x = 0; x < slot.width; ++x)
+                page.at(slot.x + x, slot.y + y) = pixels.at(std::clamp(x - PADDING, 0, pixels.width() - 1),
+                                                            std::clamp(y - PADDING, 0, pixels.height() - 1));
+    }
+    return page;
+}
+
+std::string describe(const std::vector<Picture>& pictures, const std::vector<Slot>& slots) {
+    std::map<std::string, const Slot*> slotOf;
+    for (const Slot& slot : slots)
+        slotOf[slot.picture->key()] = &slot;
+
+    const auto field = [](const std::string& name, double value) { return ' ' + name + "=\"" + toText(value) + '"'; };
+    std::string xml = "<atlas" + field("scale", pictures.front().scale) + ">\n";
+    for (const Picture& picture : pictures) {
+        const Slot& slot = *slotOf.at(picture.key());
+        const Rect kept = keptOf(picture);
+        xml += "<region name=\"" + picture.name + '"' + field("x", slot.x + PADDING) + field("y", slot.y + PADDING) +
+               field("width", kept.width) + field("height", kept.height);
+        if (picture.box)
+            xml += field("frameX", kept.x) + field("frameY", kept.y) +
+                   field("frameWidth", picture.box->width * picture.scale) +
+                   field("frameHeight", picture.box->height * picture.scale);
+        xml += "/>\n";
+    }
+    return xml + "</atlas>\n";
+}
+
+} // namespace
+
+std::string atlasKey(const std::vector<Picture>& pictures) {
+    std::string all;
+    for (const Picture& picture : pictures)
+        all += picture.name + picture.key();
+    return fingerprint(all);
+}
+
+void writeAtlas(const Folders& folders, const std::string& path, const std::vector<Picture>& pictures) {
+    std::vector<Slot> slots = slotsFor(pictures);
+    double area = 0;
+    int width = 0;
+    for (const Slot& slot : slots) {
+        area += slot.width * slot.height;
+        width = std::max(width, slot.width);
+    }
+    width = std::max(width, static_cast<int>(std::sqrt(area) * 1.1));
+    const int height = pack(slots, width);
+    if (std::max(width, height) > engine::LARGEST_PICTURE_SIDE)
+        fail(path + " holds more than fits on one page");
+
+    const auto encode = [&] { return engine::encodePng(paint(slots, width, height)); };
+    writeFile(folders.output / (path + ".png"), cached(folders, atlasKey(pictures) + ".png", encode));
+    writeFile(folders.output / (path + ".xml"), describe(pictures, slots));
+}
+
+} // namespace bake
