@@ -1,0 +1,43 @@
+#include "engine/Compositor.h"
+
+#include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Colour STAGE_COLOUR = WHITE;
+
+} // namespace
+
+void Compositor::show(Size pixels) {
+    record(pixels);
+    _renderer().show(_list, pixels, STAGE_COLOUR);
+}
+
+Bitmap Compositor::captureScreen(Size pixels) {
+    record(pixels);
+    return _renderer().capture(_list, pixels, STAGE_COLOUR);
+}
+
+Bitmap Compositor::captureStage(const Rect& area) {
+    const DrawState shifted{.matrix = Matrix::translation(area.topLeft() * -1)};
+    DrawList list;
+    Painter painter;
+    painter.begin(list, area.size());
+    painter.pushClip({0, 0, STAGE_SIZE.width, STAGE_SIZE.height}, shifted.matrix);
+    _runtime.stage().render(painter, shifted);
+    painter.popClip();
+    return _renderer().capture(list, area.size(), STAGE_COLOUR);
+}
+
+void Compositor::record(Size pixels) {
+    _painter.begin(_list, pixels);
+    for (const Stage* layer : {&_runtime.stage(), &_runtime.classic(), &_runtime.system()}) {
+        const Size points = layer->size();
+        layer->render(_painter, {Matrix::scaling(pixels.width / points.width, pixels.height / points.height)});
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/Runtime.h"
+
+#include "engine/Compositor.h"
+#include "engine/Input.h"
+#include "engine/net/Http.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+Runtime* running = nullptr;
+
+} // namespace
+
+Runtime::Runtime(Surroundings surroundings)
+    : _surroundings(std::move(surroundings)), _random(_surroundings.seed), _http(std::make_unique<Http>()),
+      _classic(_surroundings.screen), _input(std::make_unique<Input>(*this)),
+      _compositor(std::make_unique<Compositor>(*this, _surroundings.renderer)) {
+    _scope.on(_scheduler.input, [this] {
+        _input->deliver();
+        reportActivity();
+    });
+    running = this;
+}
+
+Runtime::~Runtime() {
+    // What is still on show may use the services as it goes.
+    for (Stage* layer : {&_system, &_classic, &_stage})
+        layer->removeChildren();
+    running = nullptr;
+}
+
+Bitmap Runtime::captureStage(const Rect& area) {
+    return _compositor->captureStage(area);
+}
+
+void Runtime::resizeScreen(Size screen) {
+    if (screen == _classic.size())
+        return;
+    _classic.resize(screen);
+    screenResized.emit();
+}
+
+void Runtime::reportActivity() {
+    const bool active = _interruptions.use_count() == 1;
+    if (active == _active)
+        return;
+    _active = active;
+    (active ? activated : deactivated).emit();
+}
+
+Runtime& runtime() {
+    if (!running)
+        throw std::logic_error("the engine is not running");
+    return *running;
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Scope.h"
+#include "engine/display/Stage.h"
+#include "engine/text/Keyboard.h"
+
+#include <string>
+
+namespace engine {
+
+class Bitmap;
+class Compositor;
+class Device;
+class Http;
+class Input;
+class Renderer;
+
+inline constexpr Size STAGE_SIZE{480, 800};
+
+/// All that a run takes from outside. Given the same, and the same input, it does the same.
+struct Surroundings {
+    Device& device;
+    std::function<Renderer&()> renderer; ///< Asked only when something is drawn.
+    std::string driverDescription;
+    std::string dataDir;  ///< The player's files.
+    std::string assetDir; ///< The baked assets.
+    std::uint64_t seed = 0;
+    Size screen = STAGE_SIZE;
+};
+
+/// The running engine: its clock, its three layers and its services. One exists at a time, and the game reaches it
+/// through `runtime()`. The host feeds it input, ticks it and, when somebody is looking, has it drawn.
+class Runtime {
+public:
+    explicit Runtime(Surroundings surroundings);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    /// The game's layer, stretched over the screen.
+    [[nodiscard]] Stage& stage() { return _stage; }
+    /// Above it, unscaled: its size is the screen's. Where it has nothing, touches fall through.
+    [[nodiscard]] Stage& classic() { return _classic; }
+    /// On top, for what the device itself shows, and stretched like the stage. Not for the game.
+    [[nodiscard]] Stage& system() { return _system; }
+
+    [[nodiscard]] Scheduler& scheduler() { return _scheduler; }
+    [[nodiscard]] Random& random() { return _random; }
+    [[nodiscard]] Device& device() const { return _surroundings.device; }
+    [[nodiscard]] Http& http() const { return *_http; }
+    [[nodiscard]] Keyboard& keyboard() { return _keyboard; }
+    [[nodiscard]] const std::string& assetDir() const { return _surroundings.assetDir; }
+    [[nodiscard]] const std::string& driverDescription() const { return _surroundings.driverDescription; }
+
+    /// An opaque picture of a part of the game's layer at one pixel a point; white where it reaches outside.
+    [[nodiscard]] Bitmap captureStage(const Rect& area);
+
+    Signal<> backPressed;
+    /// These two alternate, beginning with `deactivated`.
+    Signal<> deactivated;
+    Signal<> activated;
+    /// The classic layer has a new size.
+    Signal<> screenResized;
+
+    // What follows is for the host.
+
+    [[nodiscard]] Input& input() const { return *_input; }
+    [[nodiscard]] Compositor& compositor() const { return *_compositor; }
+    void tick() { _scheduler.tick(); }
+    void resizeScreen(Size screen);
+    /// From the next tick the application is inactive, until all the tokens that this gave have been dropped.
+    [[nodiscard]] std::shared_ptr<void> interrupt() const { return _interruptions; }
+
+private:
+    void reportActivity();
+
+    Surroundings _surroundings;
+    Scheduler _scheduler;
+    Random _random;
+    Keyboard _keyboard;
+    std::unique_ptr<Http> _http;
+    Stage _stage{STAGE_SIZE};
+    Stage _classic;
+    Stage _system{STAGE_SIZE};
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<Compositor> _compositor;
+    std::shared_ptr<void> _interruptions = std::make_shared<char>();
+    bool _active = true;
+    Scope _scope;
+};
+
+/// Fails at once when none is running.
+Runtime& runtime();
+
+} // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/display/PixelMask.h"
+#include "engine/render/Filter.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/text/TextField.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace engine;
+
+constexpr Colour RED = Colour::rgb(0xFF0000);
+constexpr Colour BLUE = Colour::rgb(0x0000FF);
+
+MATCHER_P(Is, hex, "") {
+    const Pixel wanted = Pixel::of(Colour::rgb(hex));
+    *result_listener << "which is " << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
+    return std::abs(arg.r - wanted.r) <= 2 && std::abs(arg.g - wanted.g) <= 2 && std::abs(arg.b - wanted.b) <= 2;
+}
+
+Texture square(Colour colour, int side = 20) {
+    return Texture::fromBitmap({side, side, Pixel::of(colour)});
+}
+
+class Drawing : public test::EngineTest {
+protected:
+    static int drawCalls() { return window().renderer().drawCalls(); }
+};
+
+TEST_F(Drawing, EachBlendModeMixesAsItShould) {
+    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x808080));
+    const Texture halfRed = square(Colour::rgb(0xFF0000, 0.5F));
+    float x = 0;
+    for (const BlendMode mode : {BlendMode::Normal, BlendMode::Add, BlendMode::Screen}) {
+        auto* image = stage().add<Image>(halfRed);
+        image->setBlendMode(mode);
+        image->setX(std::exchange(x, x + 20));
+    }
+
+    const Bitmap shot = screenshot();
+    EXPECT_THAT(shot.at(10, 10), Is(0xC04040));
+    EXPECT_THAT(shot.at(30, 10), Is(0xFF8080));
+    EXPECT_THAT(shot.at(50, 10), Is(0xC08080));
+    EXPECT_EQ(drawCalls(), 3) << "normal and additive share a batch";
+}
+
+TEST_F(Drawing, RowsShareBatchesButWhatOverlapsKeepsItsOrder) {
+    const Texture red = square(RED);
+    const Texture blue = square(BLUE, 10);
+    for (float y = 0; y < 200; y += 20)
+        for (const Texture& texture : {red, blue})
+            stage().add<Image>(texture)->setY(y);
+    EXPECT_THAT(screenshot().at(5, 185), Is(0x0000FF));
+    EXPECT_EQ(drawCalls(), 2);
+
+    stage().add<Image>(red)->setY(180);
+    EXPECT_THAT(screenshot().at(5, 185), Is(0xFF0000));
+}
+
+TEST_F(Drawing, ATrimmedRegionKeepsItsPlaceAndSize) {
+    const TextureAtlas atlas{square(RED, 40), R"(<atlas scale="2">
+        <region name="cup0001" x="0" y="0" width="20" height="20"
+                frameX="40" frameY="20" frameWidth="80" frameHeight="60"/>
+        <region name="cup0000" x="0" y="0" width="2" height="2"/>
+        <region name="cup20000" x="0" y="0" width="2" height="2"/></atlas>)"};
+    const auto frames = atlas.textures("cup");
+    ASSERT_EQ(frames.size(), 2U);
+    EXPECT_EQ(frames[1].size(), (Size{40, 30}));
+    EXPECT_THAT([&] { (void)atlas.texture("mug0000"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("mug")));
+
+    stage().add<Image>(frames[1]);
+    const Bitmap shot = screenshot();
+    EXPECT_THAT(shot.at(25, 15), Is(0xFF0000));
+    EXPECT_THAT(shot.at(15, 15), Is(0xFFFFFF));
+    EXPECT_THAT(shot.at(25, 25), Is(0xFFFFFF));
+}
+
+TEST_F(Drawing, APaintedMaskShowsItsStrokesAndSurvivesALostContext) {
+    RenderTexture strokes{{100, 100}};
+    auto* sauce = stage().add<PixelMask>(strokes.texture());
+    sauce->setPosition(100, 200);
+    sauce->add<Image>(square(RED, 150));
+    stage().add<TextField>(Size{200, 40}, "Sauce", TextStyle{.size = 30});
+
+    Quad brush{{40, 40}};
+    brush.setVisible(false);
+    strokes.draw(brush);
+    EXPECT_THAT(screenshot().at(130, 210), Is(0xFF0000));
+
+    brush.setX(20);
+    brush.setBlendMode(BlendMode::Erase);
+    strokes.draw(brush);
+    const Bitmap shot = screenshot();
+    EXPECT_THAT(shot.at(110, 210), Is(0xFF0000));
+    EXPECT_THAT(shot.at(130, 210), Is(0xFFFFFF));
+    EXPECT_THAT(shot.at(110, 260), Is(0xFFFFFF));
+
+    window().renewContext();
+    EXPECT_TRUE(screenshot() == shot);
+
+    strokes.clear();
+    EXPECT_THAT(screenshot().at(110, 210), Is(0xFFFFFF));
+}
+
+TEST_F(Drawing, FiltersTreatAGroupAsOnePicture) {
+    auto* group = stage().add<Sprite>();
+    group->add<Image>(square(RED));
+    group->add<Image>(square(RED));
+    group->setFilter(DropShadow{.offset = {10, 10}});
+    Bitmap shot = screenshot();
+    EXPECT_THAT(shot.at(15, 15), Is(0xFF0000));
+    EXPECT_THAT(shot.at(25, 25), Is(0x808080));
+
+    group->setFilter(ColourMatrix::saturation(-1));
+    EXPECT_THAT(screenshot().at(15, 15), Is(0x4C4C4C));
+    stage().setFilter(ColourMatrix::tint(BLUE, 0.5F));
+    EXPECT_THAT(screenshot().at(15, 15), Is(0x2626A6));
+}
+
+TEST_F(Drawing, TheStageIsCapturedAtOnePixelAPointWithoutTheLayersAbove) {
+    runtime().resizeScreen({960, 1600});
+    auto* window = stage().add<Sprite>();
+    window->add<Quad>(Size{600, 800}, RED);
+    window->setClipRect(Rect{0, 110, 600, 20});
+    runtime().classic().add<Quad>(Size{960, 1600}, BLUE);
+
+    const Bitmap photo = runtime().captureStage({460, 100, 40, 50});
+    EXPECT_EQ(photo.area(), (Rect{0, 0, 40, 50}));
+    EXPECT_THAT(photo.at(19, 10), Is(0xFF0000));
+    EXPECT_THAT(photo.at(19, 9), Is(0xFFFFFF));
+    EXPECT_THAT(photo.at(19, 30), Is(0xFFFFFF));
+    EXPECT_THAT(photo.at(20, 10), Is(0xFFFFFF)) << "outside the stage";
+}
+
+} // namespace

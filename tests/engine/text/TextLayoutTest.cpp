@@ -1,0 +1,61 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Fonts.h"
+#include "engine/text/Utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+std::string linesOf(const TextLayout& layout) {
+    std::string joined;
+    for (const auto& line : layout.lines())
+        joined += toUtf8(line.text) + '|';
+    return joined;
+}
+
+TEST(TextLayout, EachLanguageBreaksWhereItsReadersExpect) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Freeze the candy", "Freeze the|candy|"},
+        {"사탕을 만들어볼까요", "사탕을|만들어볼까요|"},
+        {"あいうえおか。きく", "あいうえお|か。きく|"},
+        {"a\n\nb\r\nc", "a||b|c|"},
+        {"WWWWWWWW", "WWWWWW|WW|"},
+        {"bad \xFF\xE3\x81", "bad \uFFFD\uFFFD\uFFFD|"},
+        {"", ""},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(linesOf({fromUtf8(text), {125, 100}, {.size = 20}}), lines);
+}
+
+TEST(TextLayout, ShrinksOnlyAsFarAsItMustAndNeverSpills) {
+    const TextStyle style{.size = 20, .bold = true, .fit = Fit::Shrink};
+    EXPECT_EQ(TextLayout(U"DORVA", {160, 22}, style).style().size, 20);
+
+    const TextLayout wide{U"WWWWWWWWWWWW", {160, 26}, style};
+    EXPECT_EQ(wide.lines().size(), 1U);
+    EXPECT_NEAR(wide.textBounds().width, 153, 7);
+
+    EXPECT_LE(TextLayout(std::u32string(5000, U'가'), {160, 26}, style).lines().size(), 3U);
+}
+
+TEST(TextLayout, AGrowingBoxFollowsItsText) {
+    EXPECT_EQ(TextLayout(U"Freeze the candy", {125, 5}, {.size = 20, .fit = Fit::GrowTall}).box(), (Size{125, 50}));
+    const TextLayout line{U"Freeze the candy", {5, 5}, {.size = 20, .fit = Fit::GrowWide}};
+    EXPECT_EQ(line.textBounds(), (Rect{0, 0, line.box().width, 25}));
+}
+
+TEST(Fonts, RareSyllablesAndKanjiFallBackOnAFontThatDrawsThem) {
+    Fonts& fonts = Fonts::installed();
+    for (const Face face : {Face::Verdana, Face::Device}) {
+        for (const char32_t character : {U'똠', U'뷁', U'飴', U'ヴ'}) {
+            const Fonts::Glyph& glyph = fonts.find(face, character);
+            EXPECT_NE(glyph.index, fonts.find(face, U'?').index);
+            EXPECT_GT(fonts.draw(glyph, {.size = 20}).bitmap.width(), 10);
+        }
+    }
+}
+
+} // namespace
