@@ -2,7 +2,9 @@
 
 #include "engine/Compositor.h"
 #include "engine/Input.h"
+#include "engine/audio/Audio.h"
 #include "engine/net/Http.h"
+#include "engine/storage/Storage.h"
 
 #include <stdexcept>
 
@@ -16,6 +18,7 @@ Runtime* running = nullptr;
 
 Runtime::Runtime(Surroundings surroundings)
     : _surroundings(std::move(surroundings)), _random(_surroundings.seed), _http(std::make_unique<Http>()),
+      _storage(std::make_unique<Storage>(_surroundings.dataDir)), _audio(std::make_unique<Audio>(_surroundings.mixer)),
       _classic(_surroundings.screen), _input(std::make_unique<Input>(*this)),
       _compositor(std::make_unique<Compositor>(*this, _surroundings.renderer)) {
     _scope.on(_scheduler.input, [this] {

@@ -10,18 +10,22 @@
 
 namespace engine {
 
+class Audio;
 class Bitmap;
 class Compositor;
 class Device;
 class Http;
 class Input;
+class Mixer;
 class Renderer;
+class Storage;
 
 inline constexpr Size STAGE_SIZE{480, 800};
 
 /// All that a run takes from outside. Given the same, and the same input, it does the same.
 struct Surroundings {
     Device& device;
+    Mixer& mixer;
     std::function<Renderer&()> renderer; ///< Asked only when something is drawn.
     std::string driverDescription;
     std::string dataDir;  ///< The player's files.
@@ -50,6 +54,8 @@ public:
     [[nodiscard]] Random& random() { return _random; }
     [[nodiscard]] Device& device() const { return _surroundings.device; }
     [[nodiscard]] Http& http() const { return *_http; }
+    [[nodiscard]] Storage& storage() const { return *_storage; }
+    [[nodiscard]] Audio& audio() const { return *_audio; }
     [[nodiscard]] Keyboard& keyboard() { return _keyboard; }
     [[nodiscard]] const std::string& assetDir() const { return _surroundings.assetDir; }
     [[nodiscard]] const std::string& driverDescription() const { return _surroundings.driverDescription; }
@@ -81,6 +87,8 @@ private:
     Random _random;
     Keyboard _keyboard;
     std::unique_ptr<Http> _http;
+    std::unique_ptr<Storage> _storage;
+    std::unique_ptr<Audio> _audio;
     Stage _stage{STAGE_SIZE};
     Stage _classic;
     Stage _system{STAGE_SIZE};

@@ -27,6 +27,7 @@ void Harness::restartEngine() {
     _runtime.reset();
     _runtime = std::make_unique<engine::Runtime>(engine::Surroundings{
         .device = device,
+        .mixer = sounds,
         .renderer = []() -> engine::Renderer& { return window().renderer(); },
         .driverDescription = driverDescription,
         .dataDir = dataDir.path(),
@@ -40,8 +41,9 @@ engine::Bitmap Harness::screenshot() {
 }
 
 void Harness::saveScreenshot(const std::string& pngPath) {
-    std::filesystem::create_directories(std::filesystem::absolute(pngPath).parent_path());
-    if (!(std::ofstream{pngPath, std::ios::binary} << engine::encodePng(screenshot()) << std::flush))
+    const auto path = std::filesystem::absolute(pngPath).lexically_normal();
+    std::filesystem::create_directories(path.parent_path());
+    if (!(std::ofstream{path, std::ios::binary} << engine::encodePng(screenshot()) << std::flush))
         throw std::runtime_error("cannot write " + pngPath);
 }
 

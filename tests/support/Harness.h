@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 #include "support/FakeDevice.h"
 #include "support/Player.h"
+#include "support/RecordingMixer.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
     virtual ~Harness();
 
     FakeDevice device;
+    RecordingMixer sounds;
     TempDir dataDir;
     Player player{[this] { tick(); }};
 

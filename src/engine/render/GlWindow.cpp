@@ -19,8 +19,9 @@ constexpr int DECORATION = 48;
 
 std::shared_ptr<void> startVideo(GlWindow::Kind kind) {
     const bool offscreen = kind == GlWindow::Kind::Offscreen;
+    const char* desktops = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
     // With no display SDL would fall back on drawing where nobody can see. SDL_VIDEODRIVER still has the last word.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktops,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     if (offscreen)
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

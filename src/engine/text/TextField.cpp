@@ -50,7 +50,9 @@ std::vector<TextField::Letter> TextField::setLetters(float outline) const {
         for (const char32_t& character : line.text) {
             const auto [texture, offset] =
                 GlyphCache::shared().letter(Fonts::installed().find(style.face, character), pen);
-            letters.push_back({texture, {origin.x + offset.x, origin.y + offset.y, texture.width(), texture.height()}});
+            // On whole and half points, each pixel is the plain mean of four of the letter's own.
+            const float left = std::round(origin.x * 2) / 2 + offset.x;
+            letters.push_back({texture, {left, origin.y + offset.y, texture.width(), texture.height()}});
             origin.x += TextLayout::widthOf({&character, 1}, style);
         }
     }

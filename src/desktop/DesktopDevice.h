@@ -1,0 +1,42 @@
+#pragma once
+
+#include "desktop/Browser.h"
+#include "engine/device/Device.h"
+#include "engine/device/Extension.h"
+
+#include <map>
+#include <memory>
+
+namespace desktop {
+
+/// The phone, played by a Linux desktop. What it shows goes on the running engine's system layer.
+class DesktopDevice : public engine::Device {
+public:
+    DesktopDevice();
+
+    [[nodiscard]] bool quitting() const { return _quitting; }
+
+    /// From LC_ALL, LC_MESSAGES or LANG: "ko_KR.UTF-8" is "ko-KR". Where they name no language it is "en-US".
+    [[nodiscard]] std::string locale() const override;
+    [[nodiscard]] engine::WallTime wallTime() const override;
+    [[nodiscard]] std::chrono::seconds utcOffset() const override;
+
+    /// Both ids are random; nothing is read from the hardware.
+    [[nodiscard]] std::string deviceId() override;
+    void requestAdvertisingId(engine::Scope& owner, std::function<void(std::string)> onAnswer) override;
+
+    [[nodiscard]] engine::Extension* extension(std::string_view id) override;
+
+    void showAlert(engine::Scope& owner, engine::Alert alert) override;
+    void openUrl(const std::string& url) override;
+    void setKeepAwake(bool awake) override;
+    void quit() override { _quitting = true; }
+    bool takeBackKey() override;
+
+private:
+    std::map<std::string, std::unique_ptr<engine::Extension>, std::less<>> _extensions;
+    Browser _browser;
+    bool _quitting = false;
+};
+
+} // namespace desktop

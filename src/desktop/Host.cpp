@@ -1,0 +1,76 @@
+#include "desktop/Host.h"
+
+#include "desktop/Pacer.h"
+#include "engine/Compositor.h"
+#include "engine/render/Renderer.h"
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace desktop {
+
+namespace {
+
+std::string findAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+std::unique_ptr<server::Server> startServer(const Options& options, const DataFolder& folder) {
+    if (!options.gameServer.empty() && !options.uploadServer.empty())
+        return nullptr;
+    return std::make_unique<server::Server>(server::Settings{
+        .dataDir = folder.path() + "/server", .assetDir = findAssets(), .contentFile = options.serverContent});
+}
+
+game::Servers addressesOf(const Options& options, const server::Server* builtIn) {
+    const auto orBuiltIn = [builtIn](const std::string& given) { return given.empty() ? builtIn->address() : given; };
+    return {orBuiltIn(options.gameServer), orBuiltIn(options.uploadServer)};
+}
+
+} // namespace
+
+Host::Host(const Options& options)
+    : _folder(options.dataDir), _window("Dorva's Kitchen", engine::STAGE_SIZE, engine::GlWindow::Kind::Shown),
+      _server(startServer(options, _folder)),
+      _runtime({
+          .device = _device,
+          .mixer = _mixer,
+          .renderer = [this]() -> engine::Renderer& { return _window.renderer(); },
+          .driverDescription = engine::Renderer::driverDescription(),
+          .dataDir = _folder.path(),
+          .assetDir = findAssets(),
+          .seed = std::random_device{}(),
+          .screen = _window.size(),
+      }),
+      _events(_window, _runtime), _game(addressesOf(options, _server.get())) {}
+
+void Host::run() {
+    Pacer pacer{Pacer::Clock::now()};
+    while (!_device.quitting()) {
+        _events.poll();
+        for (int ticks = pacer.takeTicks(Pacer::Clock::now()); ticks > 0 && !_device.quitting(); --ticks)
+            _runtime.tick();
+        if (_events.minimised())
+            rest();
+        else
+            draw();
+        std::this_thread::sleep_until(pacer.due());
+    }
+}
+
+void Host::draw() {
+    _runtime.compositor().show(_window.pixelSize());
+    _window.present();
+}
+
+void Host::rest() {
+    // The game has to hear that it was put away before its time stands still.
+    _runtime.tick();
+    while (_events.minimised() && !_device.quitting()) {
+        WindowEvents::wait();
+        _events.poll();
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "desktop/DataFolder.h"
+#include "desktop/DesktopDevice.h"
+#include "desktop/WindowEvents.h"
+#include "engine/Runtime.h"
+#include "engine/audio/SdlMixer.h"
+#include "engine/render/GlWindow.h"
+#include "game/app/Main.h"
+#include "server/Server.h"
+
+namespace desktop {
+
+/// What the command line says. A server with no address is the built-in one.
+struct Options {
+    std::string dataDir;
+    std::string gameServer;
+    std::string uploadServer;
+    std::string serverContent;
+};
+
+/// The program around the game: it puts together the data folder, the window, the built-in server and the engine,
+/// and keeps them running.
+class Host {
+public:
+    /// Throws `std::runtime_error` with one clear line when any of them cannot be had.
+    explicit Host(const Options& options);
+
+    /// Returns when the game has quit or its window was closed.
+    void run();
+
+private:
+    void draw();
+    void rest();
+
+    // Taken down from last to first: the engine closes its connections before the server stops.
+    DataFolder _folder;
+    engine::GlWindow _window;
+    std::unique_ptr<server::Server> _server;
+    engine::SdlMixer _mixer;
+    DesktopDevice _device;
+    engine::Runtime _runtime;
+    WindowEvents _events;
+    game::Main _game;
+};
+
+} // namespace desktop

@@ -1,0 +1,113 @@
+#include "desktop/WindowEvents.h"
+
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/device/Device.h"
+#include "engine/render/GlWindow.h"
+#include "engine/text/InputField.h"
+
+#include <SDL.h>
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::pair<SDL_Keycode, EditKey> EDIT_KEYS[] = {
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
+    {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter},
+};
+
+Matrix stretching(Size from, Size to) {
+    return Matrix::scaling(to.width / from.width, to.height / from.height);
+}
+
+} // namespace
+
+WindowEvents::WindowEvents(GlWindow& window, Runtime& runtime) : _window(window), _runtime(runtime) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetWindowMinimumSize(window.handle(), static_cast<int>(STAGE_SIZE.width / 4),
+                             static_cast<int>(STAGE_SIZE.height / 4));
+}
+
+void WindowEvents::poll() {
+    offerKeyboard();
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        handle(event);
+}
+
+void WindowEvents::wait() {
+    SDL_WaitEvent(nullptr);
+}
+
+void WindowEvents::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: handleMouse(event); break;
+    case SDL_KEYDOWN: handleKey(event); break;
+    case SDL_TEXTINPUT: _runtime.input().type(event.text.text); break;
+    case SDL_TEXTEDITING: _runtime.input().compose(event.edit.text); break;
+    case SDL_WINDOWEVENT: handleWindow(event); break;
+    case SDL_RENDER_DEVICE_RESET: _window.renewContext(); break;
+    case SDL_QUIT: _runtime.device().quit(); break;
+    default: break;
+    }
+}
+
+void WindowEvents::handleMouse(const SDL_Event& event) {
+    // A touch screen's first finger arrives here too, as the left button.
+    if (event.type == SDL_MOUSEMOTION)
+        _runtime.input().touch(TouchPhase::Moved, onStage(event.motion.x, event.motion.y));
+    else if (event.button.button == SDL_BUTTON_LEFT)
+        _runtime.input().touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                               onStage(event.button.x, event.button.y));
+}
+
+void WindowEvents::handleKey(const SDL_Event& event) {
+    const SDL_Keycode code = event.key.keysym.sym;
+    if (code == SDLK_ESCAPE && event.key.repeat == 0)
+        _runtime.input().pressBack();
+    for (const auto& [editCode, key] : EDIT_KEYS)
+        if (code == editCode)
+            _runtime.input().press(key);
+}
+
+void WindowEvents::handleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: _runtime.resizeScreen(_window.size()); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: _runtime.input().liftFinger(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        _runtime.input().liftFinger();
+        _minimised = _runtime.interrupt();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: _minimised.reset(); break;
+    default: break;
+    }
+}
+
+void WindowEvents::offerKeyboard() {
+    const InputField* field = _runtime.keyboard().focus();
+    const bool wanted = field && field->shown();
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE))
+        return;
+    if (!wanted) {
+        SDL_StopTextInput();
+        return;
+    }
+    // The input method puts its list of candidates beside this.
+    const Rect box = stretching(field->stage()->size(), _window.size()).apply(field->stageBounds());
+    const SDL_Rect place{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                         static_cast<int>(box.height)};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&place);
+}
+
+Point WindowEvents::onStage(int x, int y) const {
+    return stretching(_window.size(), STAGE_SIZE).apply(Point{static_cast<float>(x), static_cast<float>(y)});
+}
+
+} // namespace desktop

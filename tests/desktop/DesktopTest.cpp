@@ -1,0 +1,107 @@
+#include "desktop/DataFolder.h"
+#include "desktop/DesktopDevice.h"
+#include "desktop/DeviceUtilities.h"
+#include "desktop/Pacer.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+using namespace desktop;
+using testing::ElementsAre;
+
+TEST(Pacer, GivesSixtyTicksASecondOnAnyDisplayAndForgetsALongStall) {
+    for (const int rate : {30, 60, 144}) {
+        const Pacer::Clock::time_point start{};
+        Pacer pacer{start};
+        int ticks = 0;
+        for (int frame = 0; frame < 10 * rate; ++frame)
+            ticks += pacer.takeTicks(start + frame * 1'000'000'000ns / rate);
+        EXPECT_NEAR(ticks, 600, 2) << rate;
+
+        EXPECT_EQ(pacer.takeTicks(start + 1min), 4);
+        EXPECT_EQ(pacer.takeTicks(start + 1min + 17ms), 1);
+    }
+}
+
+TEST(Browser, OnlyWebAndStoreLinksAreOpened) {
+    for (const char* link : {"http://a.test/?LANG=ko", "https://a.test/$(x);y", "market://details?id=a.b"})
+        EXPECT_TRUE(Browser::accepts(link)) << link;
+    for (const char* link : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "http://a.test/\nb"})
+        EXPECT_FALSE(Browser::accepts(link)) << link;
+}
+
+class SystemLayer : public test::EngineTest {
+protected:
+    void showAlert() {
+        desktop.showAlert(scope, {"Title", "Message", {{"Yes", [this] { ++agreed; }}, {"No"}}});
+    }
+
+    DesktopDevice desktop;
+    engine::Scope scope;
+    int agreed = 0;
+};
+
+TEST_F(SystemLayer, AnAlertKeepsTouchesFromTheGameAndOnlyItsButtonRunsTheAction) {
+    scope.on(stage().touched, [](const engine::Touch&) { ADD_FAILURE() << "the game was touched"; });
+    showAlert();
+    player.wait(1s);
+    player.tap({5, 5});
+    player.tapText("Yes");
+    EXPECT_EQ(agreed, 1);
+    EXPECT_FALSE(player.reads("Message"));
+
+    showAlert();
+    EXPECT_TRUE(desktop.takeBackKey());
+    EXPECT_FALSE(desktop.takeBackKey());
+
+    showAlert();
+    scope.clear();
+    EXPECT_TRUE(engine::runtime().system().children().empty());
+    EXPECT_EQ(agreed, 1);
+}
+
+TEST_F(SystemLayer, ToastsTakeTurns) {
+    for (const char* text : {"first", "second"})
+        desktop.extension(DeviceUtilities::ID)->call("ToastMsg", {text});
+    player.wait(1s);
+    EXPECT_THAT(player.texts(), ElementsAre("first"));
+    player.wait(3s);
+    EXPECT_THAT(player.texts(), ElementsAre("second"));
+    player.wait(3s);
+    EXPECT_THAT(player.texts(), ElementsAre());
+}
+
+/// What the real program prints, with no display, as it refuses to start.
+std::string refusal(const std::string& arguments) {
+    const std::string program = std::filesystem::path{test::Harness::assetDir()}.replace_filename("dorva");
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
+                                "ASAN_OPTIONS=detect_leaks=0 '" +
+                                program + "' " + arguments + " 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    std::string output(1000, '\0');
+    output.resize(std::fread(output.data(), 1, output.size(), pipe));
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
+    return output;
+}
+
+TEST(Program, SaysInOneLineWhyItCannotStart) {
+    using testing::HasSubstr;
+    const test::TempDir dir;
+    EXPECT_THAT(refusal("--bake"), HasSubstr("--bake"));
+    EXPECT_THAT(refusal("--game-server file:///etc"), HasSubstr("http"));
+    EXPECT_THAT(refusal("--data-dir " + dir.write("file", "") + "/below"), HasSubstr("cannot write"));
+    EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("display"));
+
+    const DataFolder inUse{dir.path()};
+    EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("already running"));
+}
+
+} // namespace

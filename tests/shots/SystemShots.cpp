@@ -1,0 +1,20 @@
+#include "desktop/system/AlertDialog.h"
+#include "desktop/system/Toast.h"
+#include "game/base/Text.h"
+#include "support/Shots.h"
+
+TEST_P(Shots, AlertAndToast) {
+    start();
+    player.wait(3s);
+    desktop::Modal::open<desktop::AlertDialog>(engine::Alert{
+        .title = game::Text{"도르바의 주방", "Dorva's Kitchen", "ドルヴァのキッチン"}.str(),
+        .message = game::Text{"게임이 마음에 드시나요? 별점을 남겨 주시면 큰 힘이 됩니다.",
+                              "Are you enjoying the game? A rating would help us a great deal.",
+                              "ゲームは気に入りましたか？評価していただけると、とても励みになります。"}
+                       .str(),
+        .choices = {{game::Text{"확인", "OK", "はい"}.str()}, {game::Text{"나중에", "Later", "あとで"}.str()}},
+    });
+    desktop::Toast::show(game::Text{"사진을 저장했습니다.", "The photo has been saved.", "写真を保存しました。"}.str());
+    player.wait(1s);
+    shoot("system-alert");
+}

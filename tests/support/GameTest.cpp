@@ -1,0 +1,35 @@
+#include "support/GameTest.h"
+
+#include "game/app/Main.h"
+#include "server/Server.h"
+
+namespace test {
+
+GameTest::GameTest() = default;
+
+GameTest::~GameTest() {
+    _main.reset();
+    // The old engine takes its open connections with it, for which the server would otherwise wait.
+    restartEngine();
+}
+
+void GameTest::start() {
+    _main.reset();
+    restartEngine();
+    const std::string address = serverAddress.empty() ? builtInServer().address() : serverAddress;
+    _main = std::make_unique<game::Main>(game::Servers{address, address});
+}
+
+server::Server& GameTest::builtInServer() {
+    if (!_server)
+        _server = std::make_unique<server::Server>(server::Settings{
+            .dataDir = _serverDir.path(),
+            .assetDir = assetDir(),
+            .contentFile = serverContent,
+            .clock = [this] { return device.wallTime().time_since_epoch() / 1s; },
+            .seed = seed,
+        });
+    return *_server;
+}
+
+} // namespace test
