@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// The figures of one run, each beside the most that it should be.
+class Report {
+public:
+    void add(std::string key, double value, std::optional<double> limit = std::nullopt);
+
+    void print() const;
+    void writeJson(const std::string& path) const;
+
+private:
+    struct Figure {
+        std::string key;
+        double value;
+        std::optional<double> limit;
+    };
+
+    std::vector<Figure> _figures;
+};
+
+} // namespace bench
