@@ -1,5 +1,6 @@
 #include "bake/Art.h"
 #include "bake/Fonts.h"
+#include "bake/sound/Sounds.h"
 
 #include <cstdio>
 
@@ -17,6 +18,7 @@ void bakeAll(const Folders& folders) {
     copyPlainFiles(folders, "particles", ".xml");
     copyPlainFiles(folders, "server", ".json");
     bakeArt(folders);
+    bakeSounds(folders);
 }
 
 } // namespace
