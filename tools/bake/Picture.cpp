@@ -21,7 +21,7 @@ constexpr RsvgRectangle VIEWPORT{-VIEW / 2, -VIEW / 2, VIEW, VIEW};
 constexpr float BLUR_ROOM = 24;
 
 constexpr std::string_view OPENING = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-2048 -2048 4096 4096"
- stroke-linejoin="round" stroke-linecap="round" font-weight="bold" text-anchor="middle">
+ stroke-width="3" stroke-linejoin="round" stroke-linecap="round" font-weight="bold" text-anchor="middle">
 <style>.o{stroke:#4F1A17;stroke-width:3}.i{stroke:#4F1A17;stroke-width:2}</style>)";
 
 std::string textOf(const Rect& rect) {
