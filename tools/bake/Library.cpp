@@ -51,17 +51,18 @@ std::vector<float> Element::numbers(const char* attribute, std::string_view othe
     return values;
 }
 
-std::vector<Element> Element::children() const {
+std::vector<Element> Element::children(bool withDrawings) const {
     std::vector<Element> copies;
     for (const pugi::xml_node child : _node.children())
-        if (child.type() == pugi::node_element && std::string_view(child.name()) != "table")
+        if (child.type() == pugi::node_element && std::string_view(child.name()) != "table" &&
+            (withDrawings || !child.attribute("id")))
             Element(*_library, *_file, child, _params).instantiate(copies);
     return copies;
 }
 
 std::vector<Element> Element::entries() const {
     std::vector<Element> flat;
-    for (const Element& child : children())
+    for (const Element& child : children(false))
         for (Element& entry : child.tag() == "g" ? child.entries() : std::vector{child})
             flat.push_back(std::move(entry));
     return flat;

@@ -36,8 +36,8 @@ public:
     [[nodiscard]] std::vector<float> numbers(const char* attribute, std::string_view otherwise = {}) const;
     [[nodiscard]] std::string text() const { return _params.fill(trimmed(_node.child_value())); }
 
-    [[nodiscard]] std::vector<Element> children() const;
-    /// The children, with those of any <g> among them in its place.
+    [[nodiscard]] std::vector<Element> children(bool withDrawings = true) const;
+    /// The children that are not drawings with an id, with those of any <g> among them in its place.
     [[nodiscard]] std::vector<Element> entries() const;
     /// What "#id" or "file#id" names, under this element's parameters.
     [[nodiscard]] std::vector<Element> follow(const std::string& reference) const;

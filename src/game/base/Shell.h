@@ -3,6 +3,7 @@
 #include "game/base/BoardData.h"
 #include "game/base/FriendData.h"
 #include "game/base/Message.h"
+#include "game/events/NavigationEvent.h"
 
 #include <variant>
 
@@ -54,6 +55,10 @@ public:
     virtual void showCustomPopup(CustomPopupId id, PopupData data = {}) = 0;
     virtual void visitFriend(const FriendData& kitchen, bool fromRanking) = 0;
     virtual void setShopEvt(bool on) = 0;
+
+    /// Covers the stage with the loading picture, and changes the screen behind it.
+    virtual void changeScreen(ChangeScreenId id) = 0;
+    [[nodiscard]] virtual ScreenName getNowScreen() const = 0;
 };
 
 Shell& shell();

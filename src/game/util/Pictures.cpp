@@ -1,0 +1,72 @@
+#include "game/util/Pictures.h"
+
+#include "engine/Runtime.h"
+#include "engine/net/Http.h"
+#include "engine/render/Codec.h"
+#include "engine/storage/Storage.h"
+#include "game/base/Single.h"
+
+namespace game {
+
+using engine::runtime;
+
+namespace {
+
+constexpr int CACHE_JPEG_QUALITY = 90;
+
+/// Hands out one tick to each picture that waits to be decoded, so that a page of photos does not hold up a frame.
+struct DecodingTurns : Single<DecodingTurns> {
+    engine::Seconds nextWait() {
+        const std::int64_t now = runtime().scheduler().ticks();
+        lastTurn = std::max(lastTurn, now) + 1;
+        return engine::TICK * (lastTurn - now);
+    }
+
+    std::int64_t lastTurn = 0;
+};
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name.find_first_of(std::string_view{"/\\\0", 3}) == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
+} // namespace
+
+void fetchPicture(engine::Scope& owner, const std::string& address, OnPicture onPicture,
+                  std::function<void()> onFailure) {
+    const auto decodeInTurn = [&owner, onPicture = std::move(onPicture),
+                               onFailure = std::move(onFailure)](std::optional<std::string> file) {
+        owner.after(DecodingTurns::getInstance().nextWait(), [=, bytes = std::move(file).value_or("")] {
+            if (auto picture = engine::decodePicture(bytes))
+                onPicture(std::move(*picture));
+            else if (onFailure)
+                onFailure();
+        });
+    };
+    if (address.starts_with("/sdcard/"))
+        decodeInTurn(runtime().storage().read(address));
+    else
+        runtime().http().get(owner, address, decodeInTurn);
+}
+
+void fetchCachedPicture(engine::Scope& owner, const PictureCache& cache, const std::string& url, OnPicture onPicture) {
+    // Whatever the address says, it came from a server and is never a file of the device.
+    if (!url.starts_with("http"))
+        return;
+    if (!isPlainName(cache.name))
+        return fetchPicture(owner, url, std::move(onPicture));
+
+    const std::string path = cache.prefix + cache.name;
+    if (auto kept = engine::decodePicture(runtime().storage().read(path).value_or(""))) {
+        owner.after(0s, [picture = std::move(*kept), onPicture = std::move(onPicture)] { onPicture(picture); });
+        return;
+    }
+    fetchPicture(owner, url, [path, format = cache.format, onPicture = std::move(onPicture)](engine::Bitmap picture) {
+        runtime().storage().write(path, format == PictureCache::Format::Png
+                                            ? engine::encodePng(picture)
+                                            : engine::encodeJpeg(picture, CACHE_JPEG_QUALITY));
+        onPicture(std::move(picture));
+    });
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Scope.h"
+#include "engine/render/Bitmap.h"
+
+#include <string>
+
+namespace game {
+
+using OnPicture = std::function<void(engine::Bitmap)>;
+
+/// Fetches a picture from a web address, or from a path on the device, and hands it over in a later tick. Pictures
+/// that arrive together are decoded one to a tick. A failure is silent, unless `onFailure` is given.
+void fetchPicture(engine::Scope& owner, const std::string& address, OnPicture onPicture,
+                  std::function<void()> onFailure = {});
+
+/// Where a downloaded picture is kept: in the file `prefix + name`.
+struct PictureCache {
+    enum class Format { Png, Jpeg };
+
+    std::string prefix;
+    std::string name; ///< From a server. One with a separator or ".." never touches the disk.
+    Format format = Format::Png;
+};
+
+/// Reads a picture from its cache, or else downloads it and keeps it there. A file that cannot be decoded counts as
+/// missing.
+void fetchCachedPicture(engine::Scope& owner, const PictureCache& cache, const std::string& url, OnPicture onPicture);
+
+} // namespace game
