@@ -189,7 +189,10 @@ private:
         const float rim = 3 + size / 6;
         return wrapped("g",
                        attributes(element, {"x", "y", "size", "width", "fill", "outline", "anchor"}) +
-                           attribute("font-family", lettering.family) + attribute("font-size", toText(size)) +
+                           attribute("font-family", lettering.family) +
+                           // The Japanese face has no bold, and a faked one clogs its characters.
+                           attribute("font-weight", lettering.family.starts_with("Nanum") ? "bold" : "normal") +
+                           attribute("font-size", toText(size)) +
                            attribute("text-anchor", element.get("anchor", "middle")),
                        (outline == "none" ? "" : layer(outline, rim, size / 20) + layer(outline, rim, 0)) +
                            layer(paint(element, element.get("fill", "#FFF")), size / 22, 0));
