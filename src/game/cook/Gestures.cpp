@@ -1,0 +1,230 @@
+#include "game/cook/Gestures.h"
+
+#include "engine/display/Button.h"
+#include "game/cook/ActRunner.h"
+#include "game/cook/CookServices.h"
+#include "game/cook/ProgressObj.h"
+#include "game/cook/Props.h"
+
+#include <array>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+void callIfSet(const auto& function, auto... args) {
+    if (function)
+        function(args...);
+}
+
+void complete(ActRunner& runner, const Done& done) {
+    runner.finish();
+    callIfSet(done);
+}
+
+/// Like the runner's `listen`, but deaf to a touch that was already under way.
+void listenToWholeTouches(ActRunner& runner, DisplayObject* target, std::function<void(const Touch&)> listener) {
+    runner.listen(target, [listener = std::move(listener), held = false](const Touch& touch) mutable {
+        held = held || touch.began();
+        if (held)
+            listener(touch);
+    });
+}
+
+void grab(ActRunner& runner, const Drag& how, Point finger) {
+    runner.cook().hideGuide(GuideKind::Drag);
+    if (how.from)
+        showAt(*how.prop, finger);
+    callIfSet(how.onGrab);
+}
+
+void takeBack(ActRunner& runner, const Drag& how) {
+    if (how.from)
+        how.prop->setVisible(false);
+    how.prop->setPosition(how.home);
+    runner.cook().showGuide(GuideKind::Drag, how.hint);
+    callIfSet(how.onMiss);
+}
+
+float advance(Point movement, Towards towards) {
+    const std::array each{movement.y, -movement.x, -movement.y, movement.x};
+    return each.at(static_cast<std::size_t>(towards));
+}
+
+/// Tells which way a finger is circling, from whether the angle of its moves has lately been growing or shrinking.
+class Turning {
+public:
+    /// 1 or -1, or 0 while undecided.
+    int follow(Point movement) {
+        constexpr int MEMORY = 5;
+        const float angle = std::atan2(-movement.y, -movement.x);
+        if (angle != _angle)
+            _lean = std::clamp(_lean + (angle > _angle ? 1 : -1), -MEMORY, MEMORY);
+        _angle = angle;
+        return std::clamp(_lean, -1, 1);
+    }
+
+private:
+    float _angle = 0;
+    int _lean = 0;
+};
+
+/// Counts one move of stirring or rubbing, and says whether it was the last.
+bool countMove(CookServices& cook, int& count) {
+    if (count++ == 0)
+        cook.hideGuide(GuideKind::Rot);
+    return cook.progressObj().incBar();
+}
+
+void listenForStirring(ActRunner& runner, const Stir& how, const Done& done) {
+    listenToWholeTouches(runner, how.tool, [&, turning = Turning{}, count = 0](const Touch& touch) mutable {
+        if (touch.began())
+            turning = {};
+        if (!touch.moved())
+            return;
+        how.tool->moveBy(touch.movement());
+        if (!how.inVessel(how.tool->position()))
+            return;
+        runner.cook().playSound(SOUND_DOUGH_MIX_LOW);
+        const int direction = how.turning ? turning.follow(touch.movement()) : 1;
+        if (direction == 0)
+            return;
+        const bool mixed = countMove(runner.cook(), count);
+        callIfSet(how.onStroke, count, direction);
+        if (mixed) {
+            runner.cook().stopSound();
+            fadeOut(runner.stepScope(), *how.tool, 0.3s);
+            complete(runner, done);
+        }
+    });
+}
+
+} // namespace
+
+// The runner keeps its acts for as long as their listeners live, so those may refer to what an act has captured.
+
+DropTest closeTo(Point target) {
+    return [target](Point at) { return (at - target).length() < 200; };
+}
+
+DropTest leftOf(float x) {
+    return [x](Point at) { return at.x < x; };
+}
+
+DropTest onto(const DisplayObject* target) {
+    return [target](Point at) { return target->covers(at); };
+}
+
+Act drag(std::string_view name, Drag how, Done done) {
+    const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
+        runner.cook().showGuide(GuideKind::Drag, how.hint);
+        listenToWholeTouches(runner, how.from ? how.from : how.prop, [&](const Touch& touch) {
+            if (touch.began()) {
+                grab(runner, how, touch.at);
+            } else if (touch.moved()) {
+                how.prop->moveBy(touch.movement());
+            } else if (how.arrived(how.prop->position())) {
+                how.prop->setTouchable(false);
+                complete(runner, done);
+            } else {
+                takeBack(runner, how);
+            }
+        });
+    };
+    return {name, arm};
+}
+
+Act bringIn(std::string_view name, const Drag& how, Done done) {
+    const auto vanish = [prop = how.prop, done = std::move(done)] {
+        prop->setVisible(false);
+        callIfSet(done);
+    };
+    return drag(name, how, vanish).slidingIn(how.prop, how.home);
+}
+
+Act swipe(std::string_view name, Swipe how, Done done) {
+    const auto arm = [how, done = std::move(done)](ActRunner& runner) {
+        runner.cook().showGuide(GuideKind::Dir, {how.arrowAt, 90 * static_cast<float>(how.towards)});
+        runner.listen(how.on, [&](const Touch& touch) {
+            if (touch.moved() && advance(touch.movement(), how.towards) > how.over) {
+                runner.cook().hideGuide(GuideKind::Dir);
+                complete(runner, done);
+            }
+        });
+    };
+    return {name, arm};
+}
+
+Act tap(std::string_view name, Tap how, Done done) {
+    const auto arm = [how, done = std::move(done)](ActRunner& runner) {
+        runner.cook().showGuide(GuideKind::Touch, {how.hintAt});
+        runner.listen(how.on, [&](const Touch& touch) {
+            if (touch.began()) {
+                runner.cook().hideGuide(GuideKind::Touch);
+                complete(runner, done);
+            }
+        });
+    };
+    return {name, arm};
+}
+
+Act press(std::string_view name, Button* button, Done done) {
+    const auto arm = [button, done = std::move(done)](ActRunner& runner) {
+        growIn(runner.stepScope(), *button, 0.3F);
+        runner.scope().after(ENTRANCE_TIME, [&] {
+            runner.scope().on(button->triggered, [&] {
+                fadeOut(runner.stepScope(), *button, 0.5s);
+                complete(runner, done);
+            });
+        });
+    };
+    return {name, arm};
+}
+
+Act rub(std::string_view name, Rub how, Done done) {
+    const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
+        runner.cook().progressObj().initBar(how.moves);
+        runner.cook().showGuide(GuideKind::Rot, {how.hintAt});
+        runner.listen(how.on, [&, count = 0](const Touch& touch) mutable {
+            if (!touch.moved())
+                return;
+            const bool clean = countMove(runner.cook(), count);
+            callIfSet(how.onRub, count);
+            if (clean) {
+                runner.cook().progressObj().clearEff();
+                complete(runner, done);
+            }
+        });
+    };
+    return {name, arm};
+}
+
+Act stir(std::string_view name, Stir how, Done done) {
+    const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
+        runner.cook().progressObj().initBar(how.moves);
+        runner.cook().showGuide(GuideKind::Rot, {how.hintAt});
+        slideIn(runner.stepScope(), *how.tool, how.home);
+        runner.scope().after(ENTRANCE_TIME, [&] { listenForStirring(runner, how, done); });
+    };
+    return {name, arm};
+}
+
+Act useTool(std::string_view name, std::function<void(CallBackFunc)> start, std::function<void(float)> onUnit,
+            Done done) {
+    struct Reports {
+        Signal<float> unit;
+        Signal<> finished;
+    };
+    const auto arm = [start = std::move(start), onUnit = std::move(onUnit), done = std::move(done)](ActRunner& runner) {
+        const auto reports = std::make_shared<Reports>();
+        runner.scope().on(reports->unit, [&](float fraction) { callIfSet(onUnit, fraction); });
+        runner.scope().on(reports->finished, [&] { complete(runner, done); });
+        start({.onUnit = [reports](float fraction) { reports->unit.emit(fraction); },
+               .onFinished = [reports] { reports->finished.emit(); }});
+    };
+    return {name, arm};
+}
+
+} // namespace game

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/cook/Act.h"
+#include "game/cook/CallBackFunc.h"
+#include "game/cook/Guide.h"
+
+namespace engine {
+class Button;
+}
+
+/// The gestures that steps are made of. Each shows its own hint, hides it again, and calls `done` as it finishes.
+namespace game {
+
+using Done = std::function<void()>;
+
+/// Whether a prop that is let go at a place has arrived.
+using DropTest = std::function<bool(engine::Point)>;
+DropTest closeTo(engine::Point target);
+DropTest leftOf(float x);
+DropTest onto(const engine::DisplayObject* target);
+
+struct Drag {
+    engine::DisplayObject* prop = nullptr;
+    engine::Point home; ///< Where a missed drop puts the prop back.
+    DropTest arrived;
+    GuidePlace hint;
+    /// What the touch must begin on, when that is not the prop. The prop then shows only while it is held, and
+    /// appears under the finger.
+    engine::DisplayObject* from = nullptr;
+    std::function<void()> onGrab;
+    std::function<void()> onMiss;
+};
+
+/// Dragging a prop until it is dropped in the right place. A miss may be tried again without limit.
+Act drag(std::string_view name, Drag how, Done done);
+/// The same for a prop that first slides in to its home, and is hidden once it has arrived.
+Act bringIn(std::string_view name, const Drag& how, Done done);
+
+/// In the order of the arrow's quarter turns.
+enum class Towards { Down, Left, Up, Right };
+
+struct Swipe {
+    Towards towards = Towards::Down;
+    float over = 5; ///< A single move must go further than this.
+    engine::Point arrowAt;
+    engine::DisplayObject* on = nullptr; ///< None for anywhere.
+};
+
+Act swipe(std::string_view name, Swipe how, Done done);
+
+struct Tap {
+    engine::DisplayObject* on = nullptr;
+    engine::Point hintAt;
+};
+
+/// Finishes as soon as the finger comes down.
+Act tap(std::string_view name, Tap how, Done done);
+
+/// A button that grows in, is pressed once and fades away.
+Act press(std::string_view name, engine::Button* button, Done done);
+
+struct Rub {
+    engine::DisplayObject* on = nullptr;
+    int moves = 200;
+    engine::Point hintAt;
+    std::function<void(int count)> onRub; ///< Counted from 1.
+};
+
+/// Rubbing counts moves, however short, on the progress bar, and sparkles when the bar is full.
+Act rub(std::string_view name, Rub how, Done done);
+
+struct Stir {
+    engine::DisplayObject* tool = nullptr; ///< Its pivot is its working end.
+    engine::Point home;
+    DropTest inVessel;
+    int moves = 200;
+    engine::Point hintAt;
+    /// Counts only the moves that keep turning one way or the other.
+    bool turning = false;
+    /// The count begins at 1; the direction is 1 or -1.
+    std::function<void(int count, int direction)> onStroke;
+};
+
+/// A tool slides in and follows the finger. Its moves in the vessel fill the progress bar, and then it fades away.
+/// The sparkle is left to `done`.
+Act stir(std::string_view name, Stir how, Done done);
+
+/// A tool or a material that takes the touches itself. `start` hands it the callbacks through which it reports; what
+/// it reports after the act has ended is ignored.
+Act useTool(std::string_view name, std::function<void(CallBackFunc)> start,
+            std::function<void(float fraction)> onUnit = {}, Done done = {});
+
+} // namespace game

@@ -1,0 +1,50 @@
+#include "game/cook/Props.h"
+
+#include "engine/motion/Tween.h"
+
+namespace game {
+
+using namespace engine;
+
+Clip* addProp(Sprite& parent, const TextureAtlas& atlas, std::string_view sequence, Point at) {
+    auto* prop = parent.add<Clip>(atlas.textures(sequence));
+    prop->centreAt(at);
+    prop->setTouchable(false);
+    return prop;
+}
+
+void showAt(DisplayObject& prop, Point at) {
+    killTweensOf(prop);
+    prop.setPosition(at);
+    prop.setAlpha(1);
+    prop.setVisible(true);
+}
+
+void slideIn(Scope& scope, DisplayObject& prop, Point to, Ease ease) {
+    showAt(prop, to);
+    tweenFrom(scope, prop, ENTRANCE_TIME, {.x = to.x + 300, .ease = ease});
+}
+
+void dropIn(Scope& scope, DisplayObject& prop, Point to, Seconds time) {
+    showAt(prop, to);
+    tweenFrom(scope, prop, time, {.y = to.y - 100, .ease = Ease::BackOut});
+}
+
+void growIn(Scope& scope, DisplayObject& prop, float fromScale) {
+    showAt(prop, prop.position());
+    prop.setTouchable(true);
+    prop.setScale(fromScale);
+    tweenTo(scope, prop, ENTRANCE_TIME, {.scale = 1, .ease = Ease::BackOut});
+}
+
+void fadeOut(Scope& scope, DisplayObject& prop, Seconds time, Seconds delay) {
+    prop.setTouchable(false);
+    tweenTo(scope, prop, time, {.alpha = 0, .delay = delay});
+}
+
+void putAside(Scope& scope, DisplayObject& prop, Point to, Seconds fadeAfter) {
+    tweenTo(scope, prop, 0.2s, {.x = to.x, .y = to.y});
+    fadeOut(scope, prop, 0.5s, fadeAfter);
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Scope.h"
+#include "engine/display/Clip.h"
+#include "engine/display/Sprite.h"
+#include "engine/motion/Ease.h"
+#include "engine/render/TextureAtlas.h"
+
+/// How the things on the cooking table are set out, come in and go away.
+namespace game {
+
+inline constexpr engine::Seconds ENTRANCE_TIME = 0.3s;
+
+/// Adds a sequence as a clip, centred at the place. A prop takes no touches until an act listens to it.
+engine::Clip* addProp(engine::Sprite& parent, const engine::TextureAtlas& atlas, std::string_view sequence,
+                      engine::Point at = {});
+
+/// Shows the prop, opaque and at rest, at the place.
+void showAt(engine::DisplayObject& prop, engine::Point at);
+/// Shows it arriving from 300 points to the right.
+void slideIn(engine::Scope& scope, engine::DisplayObject& prop, engine::Point to,
+             engine::Ease ease = engine::Ease::QuadOut);
+/// Shows it falling from 100 points above, with a small bounce.
+void dropIn(engine::Scope& scope, engine::DisplayObject& prop, engine::Point to, engine::Seconds time = ENTRANCE_TIME);
+/// Shows it, touchable, growing from a fraction of its size where it stands.
+void growIn(engine::Scope& scope, engine::DisplayObject& prop, float fromScale);
+
+/// Makes the prop untouchable and fades it.
+void fadeOut(engine::Scope& scope, engine::DisplayObject& prop, engine::Seconds time, engine::Seconds delay = {});
+/// Glides it to the side of the table, where it fades.
+void putAside(engine::Scope& scope, engine::DisplayObject& prop, engine::Point to, engine::Seconds fadeAfter = 0.3s);
+
+} // namespace game
