@@ -18,7 +18,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t MAX_NAME = 255;
-constexpr std::size_t MAX_JSON = 8192;
+constexpr std::size_t MAX_JSON = 2048;
 constexpr int MAX_LEVEL = 5;
 constexpr int MAX_WASHES = 100;
 constexpr int MAX_RANK_ROWS = 100;

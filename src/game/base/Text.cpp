@@ -18,7 +18,8 @@ std::string Text::str() const {
 
 std::string Text::with(std::string_view value) const {
     auto text = str();
-    return text.replace(text.find("{}"), 2, value);
+    const auto place = text.find("{}");
+    return place == std::string::npos ? text : text.replace(place, 2, value);
 }
 
 std::string frameName(std::string_view sequence, int frame) {

@@ -21,7 +21,7 @@ struct Text {
 
     /// In the player's language.
     [[nodiscard]] std::string str() const;
-    /// The same, with the value in the place of "{}".
+    /// The same, with the value in the place of "{}" where the wording has one.
     [[nodiscard]] std::string with(std::string_view value) const;
     [[nodiscard]] std::string with(int value) const { return with(std::to_string(value)); }
 };
