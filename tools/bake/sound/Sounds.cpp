@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 /// Part of every cache key. Raise it when the same recipe is to sound different.
-constexpr std::string_view REVISION = "1";
+constexpr std::string_view REVISION = "2";
 
 /// How the sounds of one kind are measured and how loud they are made, so that they sit well together.
 struct Mastering {
@@ -21,8 +21,8 @@ struct Mastering {
 
 const std::map<std::string, Mastering> KINDS{
     {"effect", {.decibels = -17, .window = 0.1F, .loops = false}},
-    {"loop", {.decibels = -23, .window = 0.5F, .loops = true}},
-    {"tune", {.decibels = -24, .window = 1, .loops = true}},
+    {"loop", {.decibels = -22, .window = 0.5F, .loops = true}},
+    {"tune", {.decibels = -26.5F, .window = 1, .loops = true}},
 };
 
 /// The sound font is loaded once, and only when a recipe that uses it has changed.
@@ -64,6 +64,7 @@ std::string render(const Recipe& recipe) {
         fail("a loop needs length= or chords");
 
     Track track = mixLayers(recipe, score, mastering, mastering.loops ? frames : 0);
+    track.removeOffset();
     track.reverberate(heading.number("room", 0.1F), heading.number("size", 0.1F));
     if (mastering.loops)
         track.wrap(frames);

@@ -94,7 +94,7 @@ std::array<Curve, 3> formantsOf(const std::string& word) {
 Samples voice(const RecipeLine& layer, const Grain& grain) {
     const auto formants = formantsOf(layer.subject.empty() ? "a" : layer.subject);
     return harmonics(layer, grain, 14, [&](float number, float frequency, float place) {
-        float strength = std::pow(number, -1.3F);
+        float strength = std::pow(number, -0.9F);
         for (const Curve& formant : formants) {
             const float centre = formant.at(place);
             const float ratio = frequency / centre;

@@ -93,6 +93,16 @@ void Track::amplify(float gain) {
             sample *= gain;
 }
 
+void Track::removeOffset() {
+    for (Samples& side : _sides) {
+        float offset = 0;
+        for (float& sample : side) {
+            offset += 0.003F * (sample + 1e-12F - offset);
+            sample -= offset;
+        }
+    }
+}
+
 void Track::limit() {
     constexpr float KNEE = 0.45F;
     constexpr float HEADROOM = 0.3F;

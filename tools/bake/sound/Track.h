@@ -28,6 +28,8 @@ public:
     /// The strength of the loudest stretch of that many seconds, weighted as the ear hears it.
     [[nodiscard]] float loudness(float window) const;
     void amplify(float gain);
+    /// Takes out what is too low to hear: some instruments sit off centre.
+    void removeOffset();
     /// Rounds off the peaks, so that no sample nears full scale.
     void limit();
 
