@@ -14,6 +14,7 @@ constexpr float REBOUND = -0.2F;
 
 void ScrollSprite::initData(const std::vector<std::shared_ptr<engine::DisplayObject>>& items, const Layout& layout) {
     _sp->removeChildren();
+    _sp->setPosition({});
     _layout = layout;
     if (layout.clip)
         setClipRect(layout.view);

@@ -1,16 +1,13 @@
 #include "engine/storage/Amf3.h"
 
+#include "support/Hex.h"
+
 #include <gtest/gtest.h>
 
 namespace engine::amf3 {
 namespace {
 
-std::string bytesOf(std::string_view hex) {
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 3)
-        bytes += static_cast<char>(std::stoi(std::string{hex.substr(i, 2)}, nullptr, 16));
-    return bytes;
-}
+using test::bytesOf;
 
 TEST(Amf3, WritesAndReadsThePublishedForms) {
     const std::pair<Value, std::string_view> cases[] = {

@@ -35,6 +35,18 @@ TEST_F(PlayerData, TheLevelFollowsTheExperience) {
     }
 }
 
+TEST_F(PlayerData, GoldAndExperienceStopAtTheirLimits) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    for (int i = 0; i < 2; ++i) {
+        data().incGold(MOST);
+        data().incExp(MOST);
+    }
+    data().saveLocal();
+    startRun();
+    EXPECT_EQ(data().getGold(), MOST);
+    EXPECT_EQ(data().getExp(), MOST);
+}
+
 TEST_F(PlayerData, AllButTheTriedItemsSurvivesARestart) {
     const DorvaObj outfit{{3, 4, -1, 5, -1, 6, 7}};
     data().setNick("별");

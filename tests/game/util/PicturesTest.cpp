@@ -1,0 +1,110 @@
+#include "game/util/Pictures.h"
+
+#include "engine/render/Codec.h"
+#include "engine/storage/Storage.h"
+#include "game/base/Single.h"
+#include "game/util/ImageLoader.h"
+#include "game/util/LoadImage.h"
+#include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+/// The pictures here are told apart by their widths.
+std::string png(int width) {
+    return engine::encodePng(engine::Bitmap{width, 6, {255, 0, 0, 255}});
+}
+
+struct Downloads : test::EngineTest {
+    Downloads() { awaitsReplies = false; }
+
+    static engine::Storage& files() { return engine::runtime().storage(); }
+    [[nodiscard]] std::string url() const { return server.address() + "/picture"; }
+
+    void answer(const std::string& body, int status = 200) {
+        server.next().reply(body, status);
+        awaitsReplies = true;
+        player.wait(0.1s);
+        awaitsReplies = false;
+    }
+
+    void fetchCached(const std::string& name, const std::string& address) {
+        arrivedWidth = 0;
+        fetchCachedPicture(scope, {.prefix = "cache.", .name = name}, address,
+                           [this](const engine::Bitmap& picture) { arrivedWidth = picture.width(); });
+    }
+
+    Singles singles;
+    test::ScriptedServer server{engine::runtime().http()};
+    engine::Texture placeholder = engine::Texture::fromBitmap(engine::Bitmap{40, 30});
+    int arrivedWidth = 0;
+    engine::Scope scope;
+};
+
+TEST_F(Downloads, AFailureKeepsThePlaceholderAndALaterPictureTakesItsSize) {
+    LoadImage image{placeholder};
+    for (const auto& [body, status] : {std::pair{png(8), 404}, {"no picture", 200}}) {
+        image.load(url());
+        answer(body, status);
+        EXPECT_EQ(image.texture(), placeholder);
+    }
+    image.load(url());
+    answer(png(80));
+    EXPECT_EQ(image.texture().width(), 80);
+    EXPECT_EQ(image.width(), 40);
+}
+
+TEST_F(Downloads, TheLaterOfTwoLoadsWins) {
+    files().write("/sdcard/photo.png", png(9));
+    LoadImage image{placeholder};
+    image.load(url());
+    auto first = server.next();
+    first.reply(png(8));
+    image.load("/sdcard/photo.png");
+    player.wait(0.5s);
+    EXPECT_EQ(image.texture().width(), 9);
+}
+
+TEST_F(Downloads, ALoaderKeepsThePixelsForSaving) {
+    engine::Image image{placeholder};
+    const ImageLoader loader{url(), image};
+    EXPECT_FALSE(loader.getBitData());
+    answer(png(80));
+    EXPECT_EQ(loader.getBitData().value().width(), 80);
+    EXPECT_EQ(image.width(), 40);
+}
+
+TEST_F(Downloads, ACachedPictureIsDownloadedOnceAndADamagedOneAgain) {
+    files().write("cache.a.png", png(7).substr(0, 30));
+    fetchCached("a.png", url());
+    answer(png(8));
+    EXPECT_EQ(arrivedWidth, 8);
+
+    fetchCached("a.png", url());
+    player.wait(0.1s);
+    EXPECT_EQ(arrivedWidth, 8);
+}
+
+TEST_F(Downloads, AHostileNameIsShownButNeverTouchesTheDisk) {
+    files().write("cache.a/b.png", png(7));
+    for (const char* name : {"a/b.png", "/../../b.png", "a\\b.png", "..", ""}) {
+        fetchCached(name, url());
+        answer(png(8));
+        EXPECT_EQ(arrivedWidth, 8) << name;
+    }
+    EXPECT_THAT(files().list(""), testing::ElementsAre("cache.a"));
+    EXPECT_EQ(files().read("cache.a/b.png"), png(7));
+}
+
+TEST_F(Downloads, AServerCannotNameAPhotoOfTheDevice) {
+    files().write("/sdcard/photo.png", png(9));
+    fetchCached("a.png", "/sdcard/photo.png");
+    player.wait(0.1s);
+    EXPECT_EQ(arrivedWidth, 0);
+}
+
+} // namespace
+} // namespace game
