@@ -85,7 +85,7 @@ std::string describe(const std::vector<Picture>& pictures, const std::vector<Slo
         slotOf[slot.picture->key()] = &slot;
 
     const auto field = [](const std::string& name, double value) { return ' ' + name + "=\"" + toText(value) + '"'; };
-    std::string xml = "<atlas" + field("scale", pictures.front().scale) + ">\n";
+    std::string xml = "<atlas" + field("scale", pictures.empty() ? 1 : pictures.front().scale) + ">\n";
     for (const Picture& picture : pictures) {
         const Slot& slot = *slotOf.at(picture.key());
         const Rect kept = keptOf(picture);
@@ -112,13 +112,13 @@ std::string atlasKey(const std::vector<Picture>& pictures) {
 void writeAtlas(const Folders& folders, const std::string& path, const std::vector<Picture>& pictures) {
     std::vector<Slot> slots = slotsFor(pictures);
     double area = 0;
-    int width = 0;
+    int width = 1;
     for (const Slot& slot : slots) {
         area += slot.width * slot.height;
         width = std::max(width, slot.width);
     }
     width = std::max(width, static_cast<int>(std::sqrt(area) * 1.1));
-    const int height = pack(slots, width);
+    const int height = std::max(1, pack(slots, width));
     if (std::max(width, height) > engine::LARGEST_PICTURE_SIDE)
         fail(path + " holds more than fits on one page");
 

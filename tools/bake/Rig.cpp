@@ -76,7 +76,10 @@ struct Rig::Draft {
 };
 
 void Rig::add(const Element& rig) {
+    // A set has one page and so one scale, whichever of its files names it.
     _scale = rig.number("scale", _scale);
+    for (Picture& part : _parts)
+        part.scale = _scale;
     for (const Element& armature : rig.entries()) {
         const std::string name = armature.get("name");
         if (_armatures.find_child_by_attribute("name", name.c_str()))
@@ -153,6 +156,10 @@ void Rig::addTake(Draft& draft, const Element& source) {
             auto event = take.append_child("event");
             event.append_attribute("at") = child.number("at");
             event.append_attribute("label") = child.text().c_str();
+        } else if (child.tag() != "move" && child.tag() != "show") {
+            fail("<" + std::string(child.tag()) + "> does not belong in a take");
+        } else if (!child.has("bone")) {
+            fail("a <" + std::string(child.tag()) + "> names no bone");
         }
         for (const int bone : draft.bonesOf(child)) {
             if (child.tag() == "move")
@@ -172,7 +179,7 @@ int Rig::addPart(const Element& source, bool withChildren) {
     // A look may well be nothing, such as the sleeve of a sleeveless dress.
     if (!hasShapes(part.svg))
         return -1;
-    const auto [known, added] = _partByKey.try_emplace(part.key(), static_cast<int>(_parts.size()));
+    const auto [known, added] = _partByKey.try_emplace(fingerprint(part.svg), static_cast<int>(_parts.size()));
     if (added) {
         const std::string drawing = split(source.get("draw", source.get("take", "part")), '#').back();
         part.name = drawing + '.' + std::to_string(_parts.size());

@@ -48,7 +48,7 @@ void stamp(const Canvas& sheet, const Canvas& picture, const Matrix& m, float al
 std::string atlasSheet(const std::vector<Picture>& pictures) {
     std::vector<Rect> places;
     Point at{GAP, GAP};
-    float bottom = 0;
+    float bottom = GAP;
     for (const Picture& picture : pictures) {
         const float width = std::max(picture.ink.width, 5.5F * static_cast<float>(picture.name.size()));
         if (at.x + width > SHEET_WIDTH)

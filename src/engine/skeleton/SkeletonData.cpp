@@ -111,6 +111,19 @@ ArmatureData readArmature(pugi::xml_node node, std::size_t parts) {
     return armature;
 }
 
+void checkChildren(const SkeletonData& skeleton, const ArmatureData& armature, std::size_t depth) {
+    if (depth >= skeleton.armatures().size())
+        refuse("the armature \"" + armature.name + "\" holds itself");
+    for (const BoneData& bone : armature.bones) {
+        if (bone.armature.empty())
+            continue;
+        const ArmatureData* child = skeleton.find(bone.armature);
+        if (!child)
+            refuse("there is no armature \"" + bone.armature + '"');
+        checkChildren(skeleton, *child, depth + 1);
+    }
+}
+
 } // namespace
 
 SkeletonData::SkeletonData(std::string_view xml) {
@@ -125,9 +138,7 @@ SkeletonData::SkeletonData(std::string_view xml) {
         _armatures.push_back(readArmature(armature, _parts.size()));
 
     for (const ArmatureData& armature : _armatures)
-        for (const BoneData& bone : armature.bones)
-            if (!bone.armature.empty() && !find(bone.armature))
-                refuse("there is no armature \"" + bone.armature + '"');
+        checkChildren(*this, armature, 0);
 }
 
 const ArmatureData* SkeletonData::find(std::string_view name) const {

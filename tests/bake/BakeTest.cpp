@@ -1,0 +1,127 @@
+#include "engine/core/Scheduler.h"
+#include "engine/render/Bitmap.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmatureFactory.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace bake {
+namespace {
+
+using engine::Pixel;
+using engine::TextureAtlas;
+using testing::HasSubstr;
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+
+/// Runs the real baker over a few small sources, and reads what it wrote the way the game does.
+struct Baker : testing::Test {
+    test::TempDir dir;
+
+    Baker() { drawTile("{c}"); }
+
+    void drawTile(const std::string& fill) const {
+        dir.write("in/shapes.svg",
+                  R"(<svg><rect id="tile" defaults="c=#F00" width="10" height="20" fill=")" + fill + R"("/></svg>)");
+    }
+
+    void order(const std::string& file, const std::string& entries) const {
+        dir.write("in/" + file, "<art>" + entries + "</art>");
+    }
+
+    [[nodiscard]] bool bake() const {
+        const std::string command = "cd '" + dir.path() + "' && '" DORVA_BAKE "' in out cache sheets 2>errors";
+        return std::system(command.c_str()) == 0;
+    }
+
+    [[nodiscard]] std::string read(const std::string& name) const {
+        std::ostringstream text;
+        text << std::ifstream(dir.path() + '/' + name).rdbuf();
+        return text.str();
+    }
+
+    [[nodiscard]] TextureAtlas atlas(const std::string& name) const {
+        const std::string path = dir.path() + "/out/" + name;
+        return TextureAtlas::fromFiles(path + ".png", path + ".xml");
+    }
+};
+
+TEST_F(Baker, TrimsPicturesKeepsTheirPlaceAndStoresLookalikesOnce) {
+    order("a.xml", R"(<table id="paints" columns="c">#F00
+                                                     #00F
+                                                     #F00</table>
+                      <atlas name="Png"><picture name="tile" each="#paints" box="-5 -8 40 40" draw="#tile"/></atlas>
+                      <atlas name="Bg"/>)");
+    ASSERT_TRUE(bake()) << read("errors");
+
+    const auto frames = atlas("atlases/Png").textures("tile");
+    ASSERT_EQ(frames.size(), 3);
+    EXPECT_EQ(frames[1].width(), 40);
+    EXPECT_LT(frames[1].texels().width, 20);
+    const engine::Bitmap blue = frames[1].toBitmap();
+    EXPECT_EQ(blue.at(5, 8), BLUE);
+    EXPECT_EQ(blue.at(14, 27), BLUE);
+    EXPECT_EQ(blue.at(4, 8).a, 0);
+    EXPECT_EQ(blue.at(14, 28).a, 0);
+    EXPECT_EQ(frames[0].texels(), frames[2].texels());
+    EXPECT_TRUE(atlas("atlases/Bg").all().empty());
+}
+
+TEST_F(Baker, RendersAPictureAgainWhenADrawingInAnotherFileChanges) {
+    order("a.xml", R"(<atlas name="Png"><picture name="tile" box="0 0 10 20"><use href="#tile"/></picture></atlas>)");
+    ASSERT_TRUE(bake()) << read("errors");
+    EXPECT_EQ(atlas("atlases/Png").texture("tile0000").toBitmap().at(5, 5), RED);
+    drawTile("#00F");
+    ASSERT_TRUE(bake()) << read("errors");
+    EXPECT_EQ(atlas("atlases/Png").texture("tile0000").toBitmap().at(5, 5), BLUE);
+}
+
+TEST_F(Baker, RigsOfOneSetKeepTheirSizeWhicheverFileNamesTheScale) {
+    order("a.xml", R"(<rig set="Char"><armature name="first"><bone at="100 0" draw="#tile"/></armature></rig>)");
+    order("b.xml", R"(<rig set="Char" scale="2">
+                        <armature name="second"><bone at="100 0" draw="#tile" with="c=#00F"/></armature></rig>)");
+    ASSERT_TRUE(bake()) << read("errors");
+
+    const engine::Scheduler scheduler;
+    engine::ArmatureFactory factory;
+    factory.add(read("out/rigs/Char.skeleton.xml"), atlas("rigs/Char"));
+    for (const char* name : {"first", "second"})
+        EXPECT_EQ(factory.build(name)->boundsUnder({}), (engine::Rect{99.5, -0.5, 11, 21})) << name;
+}
+
+TEST_F(Baker, FailsAndNamesWhatIsWrong) {
+    const auto picture = [](const std::string& content) {
+        return R"(<atlas name="Png"><picture name="pic" box="0 0 40 40">)" + content + "</picture></atlas>";
+    };
+    const auto armature = [](const std::string& content) {
+        return R"(<rig set="Etc"><armature name="doll"><bone name="Arm" draw="#tile"/>)" + content +
+               "</armature></rig>";
+    };
+    const std::pair<std::string, std::string> cases[]{
+        {picture(R"(<use href="#lost"/>)"), R"(b.xml refers to "#lost")"},
+        {picture(R"(<use href="#tile" x="90"/>)"), "b.xml: pic0000: the picture is empty"},
+        {picture(R"(<label size="20" width="30">Far too long</label>)"), R"("Far too long" does not fit)"},
+        {picture(R"(<g id="loop"><use href="#loop"/></g>)"), "uses itself"},
+        {picture(R"(<use href="#tile" x="{gap}"/>)"), "{gap} is not set"},
+        {R"(<atlas name="Png"><picture name="old" box="0 0 9 9" draw="#tile"/></atlas>)", "old0000 is already in Png"},
+        {armature(R"(<take name="a"><move bone="Leg">1 x=1</move></take>)"), R"(doll: there is no bone "Leg")"},
+        {armature(R"(<take name="a"><move>1 x=1</move></take>)"), "names no bone"},
+        {armature(R"(<take name="a"><mvoe bone="Arm"/></take>)"), "<mvoe> does not belong in a take"},
+        {armature(R"(<bone armature="doll"/>)"), R"("doll" holds itself)"},
+    };
+    order("a.xml", R"(<atlas name="Png"><picture name="old" box="0 0 9 9" draw="#tile"/></atlas>)");
+    for (const auto& [entries, complaint] : cases) {
+        order("b.xml", entries);
+        EXPECT_FALSE(bake()) << entries;
+        EXPECT_THAT(read("errors"), HasSubstr(complaint));
+    }
+}
+
+} // namespace
+} // namespace bake
