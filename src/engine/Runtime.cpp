@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Storage.h"
+#include "engine/text/Fonts.h"
 
 #include <stdexcept>
 
@@ -21,6 +22,7 @@ Runtime::Runtime(Surroundings surroundings)
       _storage(std::make_unique<Storage>(_surroundings.dataDir)), _audio(std::make_unique<Audio>(_surroundings.mixer)),
       _classic(_surroundings.screen), _input(std::make_unique<Input>(*this)),
       _compositor(std::make_unique<Compositor>(*this, _surroundings.renderer)) {
+    Fonts::installed().openFrom(assetDir() + "/fonts");
     _scope.on(_scheduler.input, [this] {
         _input->deliver();
         reportActivity();

@@ -12,11 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array FONT_FILES{
-    "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf",
-    "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
-    "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf",
-};
+constexpr std::array FONT_FILES{"NanumSquareRoundB.ttf", "MTLmr3m.ttf", "NanumGothicBold.ttf"};
 
 using Chain = std::array<std::size_t, FONT_FILES.size()>;
 
@@ -81,10 +77,17 @@ Fonts::Fonts() : _open(FONT_FILES.size()) {
     _library = {library, FT_Done_FreeType};
 }
 
-FT_Face Fonts::open(std::size_t font) {
+void Fonts::openFrom(const std::string& folder) {
+    for (std::size_t font = 0; font < FONT_FILES.size(); ++font) {
+        const std::string path = folder + '/' + FONT_FILES[font];
+        if (!_open[font])
+            check(FT_New_Face(_library.get(), path.c_str(), 0, &_open[font]), "read the font " + path);
+    }
+}
+
+FT_Face Fonts::open(std::size_t font) const {
     if (!_open[font])
-        check(FT_New_Face(_library.get(), FONT_FILES[font], 0, &_open[font]),
-              std::string{"read the font "} + FONT_FILES[font]);
+        throw std::logic_error("the fonts have not been opened");
     return _open[font];
 }
 

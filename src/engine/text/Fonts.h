@@ -5,13 +5,14 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
 namespace engine {
 
-/// The installed fonts that the faces are made of. Each character comes from the first of them that can draw it.
+/// The fonts that the faces are made of. Each character comes from the first of them that can draw it.
 class Fonts {
 public:
     /// One character of one font.
@@ -36,6 +37,8 @@ public:
 
     /// They never change, so every run of a process shares them.
     static Fonts& installed();
+    /// Opens those that are not open yet. Fails at once, naming the file, on one that is missing or damaged.
+    void openFrom(const std::string& folder);
 
     /// A character that no font has gives a question mark.
     const Glyph& find(Face face, char32_t character);
@@ -44,7 +47,7 @@ public:
 private:
     Fonts();
 
-    FT_FaceRec_* open(std::size_t font);
+    [[nodiscard]] FT_FaceRec_* open(std::size_t font) const;
     Glyph search(Face face, char32_t character);
 
     std::shared_ptr<FT_LibraryRec_> _library; ///< Owns the open fonts too.

@@ -2,6 +2,7 @@
 
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ std::string linesOf(const TextLayout& layout) {
     return joined;
 }
 
-TEST(TextLayout, EachLanguageBreaksWhereItsReadersExpect) {
+using Lettering = test::EngineTest;
+
+TEST_F(Lettering, EachLanguageBreaksWhereItsReadersExpect) {
     const std::pair<const char*, const char*> cases[] = {
         {"Freeze the candy", "Freeze the|candy|"},
         {"사탕을 만들어볼까요", "사탕을|만들어볼까요|"},
@@ -30,7 +33,7 @@ TEST(TextLayout, EachLanguageBreaksWhereItsReadersExpect) {
         EXPECT_EQ(linesOf({fromUtf8(text), {125, 100}, {.size = 20}}), lines);
 }
 
-TEST(TextLayout, ShrinksOnlyAsFarAsItMustAndNeverSpills) {
+TEST_F(Lettering, ShrinksOnlyAsFarAsItMustAndNeverSpills) {
     const TextStyle style{.size = 20, .bold = true, .fit = Fit::Shrink};
     EXPECT_EQ(TextLayout(U"DORVA", {160, 22}, style).style().size, 20);
 
@@ -41,13 +44,13 @@ TEST(TextLayout, ShrinksOnlyAsFarAsItMustAndNeverSpills) {
     EXPECT_LE(TextLayout(std::u32string(5000, U'가'), {160, 26}, style).lines().size(), 3U);
 }
 
-TEST(TextLayout, AGrowingBoxFollowsItsText) {
+TEST_F(Lettering, AGrowingBoxFollowsItsText) {
     EXPECT_EQ(TextLayout(U"Freeze the candy", {125, 5}, {.size = 20, .fit = Fit::GrowTall}).box(), (Size{125, 50}));
     const TextLayout line{U"Freeze the candy", {5, 5}, {.size = 20, .fit = Fit::GrowWide}};
     EXPECT_EQ(line.textBounds(), (Rect{0, 0, line.box().width, 25}));
 }
 
-TEST(Fonts, RareSyllablesAndKanjiFallBackOnAFontThatDrawsThem) {
+TEST_F(Lettering, RareSyllablesAndKanjiFallBackOnAFontThatDrawsThem) {
     Fonts& fonts = Fonts::installed();
     for (const Face face : {Face::Verdana, Face::Device}) {
         for (const char32_t character : {U'똠', U'뷁', U'飴', U'ヴ'}) {
