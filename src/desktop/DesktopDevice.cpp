@@ -1,6 +1,5 @@
 #include "desktop/DesktopDevice.h"
 
-#include "desktop/DeviceUtilities.h"
 #include "desktop/system/AlertDialog.h"
 #include "desktop/system/Toast.h"
 #include "engine/Runtime.h"
@@ -36,10 +35,6 @@ std::string localeSetting() {
 
 } // namespace
 
-DesktopDevice::DesktopDevice() {
-    _extensions.emplace(DeviceUtilities::ID, std::make_unique<DeviceUtilities>());
-}
-
 std::string DesktopDevice::locale() const {
     const std::string setting = localeSetting();
     std::string name = setting.substr(0, setting.find_first_of(".@"));
@@ -66,29 +61,17 @@ void DesktopDevice::requestAdvertisingId(engine::Scope& owner, std::function<voi
     owner.after(0s, [onAnswer = std::move(onAnswer)] { onAnswer(randomised("xxxxxxxx-xxxx-4xxx-8xxx-xxxxxxxxxxxx")); });
 }
 
-engine::Extension* DesktopDevice::extension(std::string_view id) {
-    const auto found = _extensions.find(id);
-    return found == _extensions.end() ? nullptr : found->second.get();
-}
-
 void DesktopDevice::showAlert(engine::Scope& owner, engine::Alert alert) {
     Modal::open<AlertDialog>(alert)->closeWith(owner);
 }
 
 void DesktopDevice::openUrl(const std::string& url) {
-    if (!_browser.open(url))
+    if (!StandIns::openStore(url) && !_browser.open(url))
         Toast::show(LINK_FAILED.str());
 }
 
 void DesktopDevice::setKeepAwake(bool awake) {
     (awake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
-}
-
-bool DesktopDevice::takeBackKey() {
-    Modal* modal = Modal::topmost();
-    if (modal)
-        modal->onBackKey();
-    return modal != nullptr;
 }
 
 } // namespace desktop

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "desktop/Browser.h"
+#include "desktop/samples/StandIns.h"
 #include "engine/device/Device.h"
-#include "engine/device/Extension.h"
-
-#include <map>
-#include <memory>
 
 namespace desktop {
 
 /// The phone, played by a Linux desktop. What it shows goes on the running engine's system layer.
 class DesktopDevice : public engine::Device {
 public:
-    DesktopDevice();
+    explicit DesktopDevice(server::Server* builtIn = nullptr) : _standIns(builtIn) {}
 
     [[nodiscard]] bool quitting() const { return _quitting; }
 
@@ -25,16 +22,16 @@ public:
     [[nodiscard]] std::string deviceId() override;
     void requestAdvertisingId(engine::Scope& owner, std::function<void(std::string)> onAnswer) override;
 
-    [[nodiscard]] engine::Extension* extension(std::string_view id) override;
+    [[nodiscard]] engine::Extension* extension(std::string_view id) override { return _standIns.extension(id); }
 
     void showAlert(engine::Scope& owner, engine::Alert alert) override;
     void openUrl(const std::string& url) override;
     void setKeepAwake(bool awake) override;
     void quit() override { _quitting = true; }
-    bool takeBackKey() override;
+    bool takeBackKey() override { return StandIns::takeBackKey(); }
 
 private:
-    std::map<std::string, std::unique_ptr<engine::Extension>, std::less<>> _extensions;
+    StandIns _standIns;
     Browser _browser;
     bool _quitting = false;
 };

@@ -32,7 +32,7 @@ game::Servers addressesOf(const Options& options, const server::Server* builtIn)
 
 Host::Host(const Options& options)
     : _folder(options.dataDir), _window("Dorva's Kitchen", engine::STAGE_SIZE, engine::GlWindow::Kind::Shown),
-      _server(startServer(options, _folder)),
+      _server(startServer(options, _folder)), _device(options.uploadServer.empty() ? _server.get() : nullptr),
       _runtime({
           .device = _device,
           .mixer = _mixer,

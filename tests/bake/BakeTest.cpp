@@ -123,5 +123,21 @@ TEST_F(Baker, FailsAndNamesWhatIsWrong) {
     }
 }
 
+TEST_F(Baker, FailsOnABadSoundAndNamesIt) {
+    const std::pair<std::string, std::string> cases[]{
+        {"effect ding\n  tone pitch=440 length=0.1 gian=-3", "a.sound: ding: tone has no use for gian=-3"},
+        {"effect ding\n  strike jelly pitch=440 length=0.1", R"(no material is called "jelly")"},
+        {"effect ding\n  tone pitch=440 length=0.1 shape=0>0", "is silent"},
+        {"effect ding\n  notes kazoo : C4", R"(no instrument is called "kazoo")"},
+        {"tune song\n  chords : C | G\n  notes flute : C5:8 | D5:7 |", "ends with D5 at step 15 does not add up"},
+        {"effect ding\neffect ding", "a second sound is called ding"},
+    };
+    for (const auto& [recipe, complaint] : cases) {
+        dir.write("in/sounds/a.sound", recipe);
+        EXPECT_FALSE(bake()) << recipe;
+        EXPECT_THAT(read("errors"), HasSubstr(complaint));
+    }
+}
+
 } // namespace
 } // namespace bake

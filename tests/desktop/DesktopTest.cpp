@@ -1,7 +1,7 @@
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopDevice.h"
-#include "desktop/DeviceUtilities.h"
 #include "desktop/Pacer.h"
+#include "game/extensions/ExtensionIds.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -68,7 +68,7 @@ TEST_F(SystemLayer, AnAlertKeepsTouchesFromTheGameAndOnlyItsButtonRunsTheAction)
 
 TEST_F(SystemLayer, ToastsTakeTurns) {
     for (const char* text : {"first", "second"})
-        desktop.extension(DeviceUtilities::ID)->call("ToastMsg", {text});
+        desktop.extension(game::extensionId::CONTACT)->call("ToastMsg", {text});
     player.wait(1s);
     EXPECT_THAT(player.texts(), ElementsAre("first"));
     player.wait(3s);

@@ -1,5 +1,7 @@
 #include "support/FakeDevice.h"
 
+#include "desktop/samples/StandIns.h"
+
 #include <stdexcept>
 
 namespace test {
@@ -32,6 +34,16 @@ void FakeDevice::requestAdvertisingId(engine::Scope& owner, std::function<void(s
         owner.after(0s, [answer = *advertisingId, onAnswer = std::move(onAnswer)] { onAnswer(answer); });
 }
 
+engine::Extension* FakeDevice::extension(std::string_view extensionId) {
+    return standIns ? standIns->extension(extensionId) : &fakeExtension(extensionId);
+}
+
+void FakeDevice::openUrl(const std::string& url) {
+    openedUrls.push_back(url);
+    if (standIns)
+        desktop::StandIns::openStore(url);
+}
+
 void FakeDevice::showAlert(engine::Scope& owner, engine::Alert alert) {
     _alert = std::make_shared<OpenAlert>();
     _alert->alert = std::move(alert);
@@ -53,7 +65,7 @@ void FakeDevice::choose(std::size_t choice) {
 
 bool FakeDevice::takeBackKey() {
     if (!alert())
-        return false;
+        return standIns && desktop::StandIns::takeBackKey();
     _alert->finish();
     return true;
 }

@@ -8,6 +8,10 @@
 #include <map>
 #include <optional>
 
+namespace desktop {
+class StandIns;
+}
+
 namespace test {
 
 /// An extension that notes its calls and gives the answers it was told to. `postStatus` makes it speak.
@@ -34,6 +38,9 @@ public:
     /// None for an extension that never answers.
     std::optional<std::string> advertisingId = "00000000-0000-4000-8000-000000000001";
 
+    /// When set, the desktop's sample ads, offerwalls and store take the place of the fake extensions.
+    std::shared_ptr<desktop::StandIns> standIns;
+
     std::vector<std::string> openedUrls;
     bool keptAwake = false;
     bool quitAsked = false;
@@ -55,11 +62,9 @@ public:
     [[nodiscard]] std::chrono::seconds utcOffset() const override { return 9h; }
     [[nodiscard]] std::string deviceId() override { return id; }
     void requestAdvertisingId(engine::Scope& owner, std::function<void(std::string)> onAnswer) override;
-    [[nodiscard]] engine::Extension* extension(std::string_view extensionId) override {
-        return &fakeExtension(extensionId);
-    }
+    [[nodiscard]] engine::Extension* extension(std::string_view extensionId) override;
     void showAlert(engine::Scope& owner, engine::Alert alert) override;
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void openUrl(const std::string& url) override;
     void setKeepAwake(bool awake) override { keptAwake = awake; }
     void quit() override { quitAsked = true; }
     bool takeBackKey() override;

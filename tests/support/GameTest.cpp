@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "desktop/samples/StandIns.h"
 #include "game/app/Main.h"
 #include "server/Server.h"
 
@@ -11,6 +12,10 @@ GameTest::~GameTest() {
     _main.reset();
     // The old engine takes its open connections with it, for which the server would otherwise wait.
     restartEngine();
+}
+
+void GameTest::useStandIns() {
+    device.standIns = std::make_shared<desktop::StandIns>(&builtInServer());
 }
 
 void GameTest::start() {

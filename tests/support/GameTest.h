@@ -26,6 +26,9 @@ protected:
     /// Set it to play against another server, such as a scripted one.
     std::string serverAddress;
 
+    /// Gives the device the desktop's sample ads, offerwalls and store. Call it before `start`.
+    void useStandIns();
+
     /// Launches the game, as a tap on its icon does. No time passes.
     void start();
     /// Ends the run without warning and launches another on the same files and server.

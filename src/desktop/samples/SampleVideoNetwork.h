@@ -4,11 +4,9 @@
 
 namespace desktop {
 
-/// The native side of the maker's device-utility extension.
-class DeviceUtilities : public engine::Extension {
+/// The native side of the second network of rewarded videos, which always has its sample ready.
+class SampleVideoNetwork : public engine::Extension {
 public:
-    static constexpr const char* ID = "com.zarn.ContactMgr";
-
     engine::ExtensionValue call(std::string_view name, const Arguments& arguments) override;
 };
 
