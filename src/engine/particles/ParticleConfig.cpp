@@ -39,6 +39,9 @@ ParticleConfig ParticleConfig::fromXml(std::string_view xml, std::string_view na
     ParticleConfig config;
     config.count = node.attribute("count").as_int(config.count);
     config.drag = node.attribute("drag").as_float();
+    config.radial = node.attribute("radial").as_float();
+    config.rim = node.attribute("rim").as_float();
+    config.gloss = node.attribute("gloss").as_float();
     read(node.attribute("life"), config.lifespan);
     read(node.attribute("spread"), config.spread);
     read(node.attribute("angle"), config.angle);

@@ -16,6 +16,12 @@ Colour between(Colour from, Colour to, float t) {
             std::lerp(from.a, to.a, t)};
 }
 
+/// Multiplying a colour by itself deepens its hue instead of greying it.
+Colour deepened(Colour colour) {
+    const auto deepen = [](float level) { return 0.8F * level * level; };
+    return {deepen(colour.r), deepen(colour.g), deepen(colour.b), colour.a};
+}
+
 } // namespace
 
 ParticleSystem::ParticleSystem(const ParticleConfig& config, Texture texture)
@@ -79,7 +85,10 @@ void ParticleSystem::emit(float earlier) {
 
 void ParticleSystem::move(Particle& particle, float seconds) const {
     const Point before = particle.velocity;
-    particle.velocity = (before + _config.gravity * seconds) * std::max(0.0F, 1 - _config.drag * seconds);
+    Point pull = _config.gravity;
+    if (const Point away = particle.at - _emitter; _config.radial != 0 && away != Point{})
+        pull += away * (_config.radial / away.length());
+    particle.velocity = (before + pull * seconds) * std::max(0.0F, 1 - _config.drag * seconds);
     particle.at += (before + particle.velocity) * (seconds / 2);
     particle.turn += particle.spin * seconds;
     particle.age += seconds;
@@ -90,17 +99,34 @@ float ParticleSystem::vary(ParticleConfig::Varied varied) {
 }
 
 void ParticleSystem::draw(Painter& painter, const DrawState& state) const {
+    if (_config.rim > 0)
+        drawCoat(painter, state, Coat::Rim);
+    drawCoat(painter, state, Coat::Body);
+    if (_config.gloss > 0)
+        drawCoat(painter, state, Coat::Gloss);
+}
+
+void ParticleSystem::drawCoat(Painter& painter, const DrawState& state, Coat coat) const {
     const float aspect = _texture.height() / _texture.width();
     DrawState placed = state;
     for (const Particle& particle : _particles) {
         const float t = std::min(1.0F, particle.age / particle.lifespan);
-        const float size = std::lerp(particle.size, particle.endSize, t);
+        Point at = particle.at;
+        float size = std::lerp(particle.size, particle.endSize, t);
+        // Colours change late in life, so that a sparkle stays bright and then goes quickly.
+        Colour colour = between(particle.colour, particle.endColour, t * t);
+        if (coat == Coat::Rim) {
+            size += 2 * _config.rim;
+            colour = deepened(colour);
+        } else if (coat == Coat::Gloss) {
+            at -= Point{size, size} * 0.16F;
+            size *= _config.gloss;
+            colour = {.a = 0.7F * colour.a};
+        }
         const float cos = std::cos(particle.turn) * size;
         const float sin = std::sin(particle.turn) * size;
-        placed.matrix = state.matrix * Matrix{cos, sin, -sin, cos, particle.at.x, particle.at.y};
-        // Colours change late in life, so that a sparkle stays bright and then goes quickly.
-        painter.drawImage(_texture, {-0.5F, -aspect / 2, 1, aspect}, placed,
-                          between(particle.colour, particle.endColour, t * t));
+        placed.matrix = state.matrix * Matrix{cos, sin, -sin, cos, at.x, at.y};
+        painter.drawImage(_texture, {-0.5F, -aspect / 2, 1, aspect}, placed, colour);
     }
 }
 

@@ -53,6 +53,9 @@ private:
         Colour endColour;
     };
 
+    enum class Coat { Rim, Body, Gloss };
+
+    void drawCoat(Painter& painter, const DrawState& state, Coat coat) const;
     void run(int ticks);
     void advance();
     void emit(float earlier);
