@@ -9,8 +9,6 @@ struct DishChoices {
     /// Not asked yet, or skipped.
     static constexpr int NONE = -1;
     static constexpr int CANDY_KINDS = 4;
-    /// There are as many toppings as ribbons and boxes.
-    static constexpr int VARIANTS = 6;
 
     int mMat = NONE; ///< The candy: strawberry, kiwi, fox or dormouse.
     int dish = NONE; ///< The box.

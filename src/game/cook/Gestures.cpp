@@ -5,6 +5,7 @@
 #include "game/cook/CookServices.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/Props.h"
+#include "game/util/ZarnUtil.h"
 
 #include <array>
 
@@ -22,15 +23,6 @@ void callIfSet(const auto& function, auto... args) {
 void complete(ActRunner& runner, const Done& done) {
     runner.finish();
     callIfSet(done);
-}
-
-/// Like the runner's `listen`, but deaf to a touch that was already under way.
-void listenToWholeTouches(ActRunner& runner, DisplayObject* target, std::function<void(const Touch&)> listener) {
-    runner.listen(target, [listener = std::move(listener), held = false](const Touch& touch) mutable {
-        held = held || touch.began();
-        if (held)
-            listener(touch);
-    });
 }
 
 void grab(ActRunner& runner, const Drag& how, Point finger) {
@@ -79,7 +71,7 @@ bool countMove(CookServices& cook, int& count) {
 }
 
 void listenForStirring(ActRunner& runner, const Stir& how, const Done& done) {
-    listenToWholeTouches(runner, how.tool, [&, turning = Turning{}, count = 0](const Touch& touch) mutable {
+    const auto follow = [&, turning = Turning{}, count = 0](const Touch& touch) mutable {
         if (touch.began())
             turning = {};
         if (!touch.moved())
@@ -98,15 +90,24 @@ void listenForStirring(ActRunner& runner, const Stir& how, const Done& done) {
             fadeOut(runner.stepScope(), *how.tool, 0.3s);
             complete(runner, done);
         }
-    });
+    };
+    runner.listen(how.tool, wholeTouches(follow));
 }
 
 } // namespace
 
+TouchListener wholeTouches(TouchListener listener) {
+    return [listener = std::move(listener), begun = false](const Touch& touch) mutable {
+        begun = begun || touch.began();
+        if (begun)
+            listener(touch);
+    };
+}
+
 // The runner keeps its acts for as long as their listeners live, so those may refer to what an act has captured.
 
 DropTest closeTo(Point target) {
-    return [target](Point at) { return (at - target).length() < 200; };
+    return [target](Point at) { return ZarnUtil::getDistance(target, at) < 200; };
 }
 
 DropTest leftOf(float x) {
@@ -120,7 +121,7 @@ DropTest onto(const DisplayObject* target) {
 Act drag(std::string_view name, Drag how, Done done) {
     const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
         runner.cook().showGuide(GuideKind::Drag, how.hint);
-        listenToWholeTouches(runner, how.from ? how.from : how.prop, [&](const Touch& touch) {
+        const auto follow = [&](const Touch& touch) {
             if (touch.began()) {
                 grab(runner, how, touch.at);
             } else if (touch.moved()) {
@@ -131,7 +132,8 @@ Act drag(std::string_view name, Drag how, Done done) {
             } else {
                 takeBack(runner, how);
             }
-        });
+        };
+        runner.listen(how.from ? how.from : how.prop, wholeTouches(follow));
     };
     return {name, arm};
 }

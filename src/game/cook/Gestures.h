@@ -6,12 +6,17 @@
 
 namespace engine {
 class Button;
-}
+struct Touch;
+} // namespace engine
 
 /// The gestures that steps are made of. Each shows its own hint, hides it again, and calls `done` as it finishes.
 namespace game {
 
 using Done = std::function<void()>;
+using TouchListener = std::function<void(const engine::Touch&)>;
+
+/// Makes a listener deaf to a touch that was already under way when it began to listen. Every drag needs this.
+TouchListener wholeTouches(TouchListener listener);
 
 /// Whether a prop that is let go at a place has arrived.
 using DropTest = std::function<bool(engine::Point)>;

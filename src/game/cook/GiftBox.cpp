@@ -1,0 +1,19 @@
+#include "game/cook/GiftBox.h"
+
+#include "game/base/Assets.h"
+#include "game/cook/Props.h"
+
+namespace game {
+
+using namespace engine;
+
+GiftBox::GiftBox()
+    : _back(addProp(*this, Assets::getAtlasDeco(), "dish", CENTRE)), _inside(add<Sprite>()),
+      _front(addProp(*this, Assets::getAtlasDeco(), "dishF", {294, 528})) {}
+
+void GiftBox::setKind(int box) {
+    _back->setCurrentFrame(box);
+    _front->setCurrentFrame(box);
+}
+
+} // namespace game

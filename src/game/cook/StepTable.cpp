@@ -1,0 +1,60 @@
+#include "game/cook/StepTable.h"
+
+#include "game/cook/CustomerAct.h"
+#include "game/cook/PutInDish.h"
+#include "game/cook/deco/DecoFood.h"
+#include "game/cook/menu/AddDeco.h"
+#include "game/cook/menu/SelectMenu.h"
+#include "game/cook/menu/YesOrNo.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+template <typename Scene>
+CookScene& scene(engine::Sprite& layer, CookServices& cook) {
+    return soleChild<Scene>(layer, cook);
+}
+
+template <int VALUE>
+int always(const DishChoices& /*choices*/) {
+    return VALUE;
+}
+
+int candyKind(const DishChoices& choices) {
+    return choices.mMat;
+}
+int openQuestion(const DishChoices& choices) {
+    return choices.mMat == DishChoices::NONE ? SelectMenu::CANDY : SelectMenu::BOX;
+}
+
+constexpr auto STEPS = std::to_array<StepEntry>({
+    {StepId::Guest, scene<CustomerAct>, always<CustomerAct::ORDER>},
+    {StepId::GuestFinish, scene<CustomerAct>, always<CustomerAct::FINISH>},
+    {StepId::Menu, scene<SelectMenu>, openQuestion},
+    {StepId::AddDeco, scene<AddDeco>, always<0>},
+    {StepId::PutInDish, scene<PutInDish>, always<0>},
+    {StepId::Deco, scene<DecoFood>, candyKind},
+    {StepId::YesOrNo, scene<YesOrNo>, always<0>},
+});
+
+} // namespace
+
+std::span<const StepEntry> stepTable() {
+    return STEPS;
+}
+
+std::vector<StepId> recipeOf(int kind) {
+    using enum StepId;
+    switch (kind) {
+    case 0: return {Frypan, Wash, Cut, MakeFrame, MakeShape, Freeze, RemoveCup, AddDeco, Menu};
+    case 1: return {Frypan, Cut, MakeFrame, MakeShape, Freeze, RemoveCup, AddDeco, Menu};
+    case 2:
+    case 3: return {Frypan, MakeFrame, MakeShape, Freeze, RemoveCup, DrawCandy, AddDeco, Menu};
+    default: return {};
+    }
+}
+
+} // namespace game
