@@ -37,4 +37,21 @@ server::Server& GameTest::builtInServer() {
     return *_server;
 }
 
+void GameTest::startAtTitle() {
+    start();
+    player.waitFor("bgPattern");
+    player.wait(3.4s);
+}
+
+void GameTest::startAtHub() {
+    startAtTitle();
+    player.tap({240, 604});
+    waitForScreen();
+}
+
+void GameTest::waitForScreen() {
+    player.waitFor("interLoad");
+    player.waitUntil([] { return !Player::sees("interLoad"); });
+}
+
 } // namespace test

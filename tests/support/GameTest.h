@@ -33,6 +33,12 @@ protected:
     void start();
     /// Ends the run without warning and launches another on the same files and server.
     void restart() { start(); }
+    /// Launches the game and waits until the title's buttons answer.
+    void startAtTitle();
+    /// Goes on from there through Play, and waits until the hub can be touched.
+    void startAtHub();
+    /// Waits out a screen change that has just been asked for.
+    void waitForScreen();
 
     [[nodiscard]] game::Main& app() const { return *_main; }
     [[nodiscard]] server::Server& builtInServer();

@@ -1,0 +1,130 @@
+#include "game/app/Game.h"
+
+#include "engine/Runtime.h"
+#include "game/app/Curtains.h"
+#include "game/app/RatingPrompt.h"
+#include "game/base/Assets.h"
+#include "game/extensions/ContactMgr.h"
+#include "game/manager/AdMgr.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/objects/BgObj.h"
+#include "game/screens/InGame.h"
+#include "game/screens/Intro.h"
+#include "game/ui/PopMsg.h"
+#include "game/ui/TopInter.h"
+#include "game/util/Layout.h"
+#include "game/util/ZarnUtil.h"
+
+namespace game {
+
+namespace {
+
+/// A friend's kitchen starts its music itself.
+const std::map<ScreenName, SoundMgr::Music> MUSIC{{ScreenName::Game, SoundMgr::BGM0},
+                                                  {ScreenName::Board, SoundMgr::BGM0},
+                                                  {ScreenName::Cook, SoundMgr::BGM1},
+                                                  {ScreenName::Dorva, SoundMgr::BGM2}};
+
+} // namespace
+
+Game::Game() {
+    AniMgr::getInstance().initData(AniMgr::INTRO);
+    buildScreens();
+    buildPopups();
+    _curtains = add<Curtains>();
+    coverBannerStrip();
+}
+
+void Game::buildScreens() {
+    _bgObj = add<BgObj>();
+    _screens[ScreenName::Game] = _inGame = add<InGame>(*_bgObj);
+    _screens[ScreenName::Intro] = add<Intro>([this] { makeScreen(); });
+}
+
+void Game::buildPopups() {
+    _topInter = add<TopInter>();
+    addChild(PopMsg::share());
+}
+
+void Game::coverBannerStrip() {
+    const int dp = ContactMgr::getInstance().getDp();
+    const float height = dp >= 1 && dp <= 400 ? 44 : 64;
+    addAt(*this, {0, engine::STAGE_SIZE.height - height}, Assets::getTexture("Bgmask_H"));
+}
+
+void Game::init() {
+    _screens.at(ScreenName::Intro)->initialize();
+}
+
+void Game::makeScreen() {
+    _topInter->drawGame();
+    _inGame->drawGame();
+}
+
+void Game::showMessage(Message message) {
+    PopMsg::getInstance().init(std::move(message));
+}
+void Game::queueMessage(Message message) {
+    PopMsg::getInstance().reinit(std::move(message));
+}
+void Game::showLoading() {
+    _curtains->setBusy(true);
+}
+void Game::hideLoading() {
+    _curtains->setBusy(false);
+}
+void Game::setShopEvt(bool on) {
+    _inGame->setShopEvt(on);
+}
+
+void Game::showCustomPopup(CustomPopupId id, [[maybe_unused]] PopupData data) {
+    // These lie below the top bar, whose drop-down would hang over them.
+    if (id == CustomPopupId::Shop || id == CustomPopupId::Help || id == CustomPopupId::Award)
+        _topInter->controlSetup(false);
+
+    switch (id) {
+    case CustomPopupId::TopInter: return _topInter->init();
+
+    default: return;
+    }
+}
+
+void Game::visitFriend(const FriendData& /*kitchen*/, bool /*fromRanking*/) {}
+
+void Game::changeScreen(ChangeScreenId id) {
+    // The loading picture keeps fingers away, but a timer or a reply may still ask for a second change meanwhile.
+    const NavigationEvent change = NavigationEvent::of(id);
+    if (!_changing.idle() || change.leaves != _nowScreen || !_screens.contains(change.enters))
+        return;
+    _curtains->showInterload();
+    _changing.after(0.4s, [this, change] { swapScreens(change); });
+}
+
+void Game::swapScreens(NavigationEvent change) {
+    _screens.at(change.leaves)->disposeTemporarily();
+    _nowScreen = change.enters;
+
+    if (change.leaves == ScreenName::Intro) {
+        _screens.extract(ScreenName::Intro).mapped()->removeFromParent();
+        _scope.after(0.8s, [] { AdMgr::getInstance().showFullBanner(1); });
+    } else if (change.enters != ScreenName::Cook && change.enters != ScreenName::Friend) {
+        _scope.after(0.8s, [this] { followArrival(); });
+    }
+
+    _screens.at(change.enters)->initialize();
+    if (MUSIC.contains(change.enters))
+        SoundMgr::getInstance().playMusic(MUSIC.at(change.enters));
+}
+
+void Game::followArrival() {
+    if (AdMgr::getInstance().showFullBanner())
+        return;
+    const double draw = dice().next();
+    if (draw < 0.08 && _nowScreen != ScreenName::Board)
+        showCustomPopup(CustomPopupId::RandVote, {});
+    else if (draw < 0.3)
+        linkScorePop(_scope);
+}
+
+} // namespace game
