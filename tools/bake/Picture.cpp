@@ -17,8 +17,6 @@ namespace {
 
 constexpr double VIEW = 4096;
 constexpr RsvgRectangle VIEWPORT{-VIEW / 2, -VIEW / 2, VIEW, VIEW};
-/// Room around the measured shapes for blurs, which the measure leaves out.
-constexpr float BLUR_ROOM = 24;
 
 constexpr std::string_view OPENING = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-2048 -2048 4096 4096"
  stroke-width="3" stroke-linejoin="round" stroke-linecap="round" font-weight="bold" text-anchor="middle">
@@ -67,11 +65,13 @@ public:
 
     /// Whole pixels that are sure to hold all the ink.
     [[nodiscard]] Rect reach(float scale) const {
-        RsvgRectangle ink{};
-        rsvg_handle_get_geometry_for_layer(_handle.get(), nullptr, &VIEWPORT, &ink, nullptr, nullptr);
-        const auto pixels = [scale](double points) { return std::floor(static_cast<float>(points) * scale); };
-        return {pixels(ink.x - BLUR_ROOM), pixels(ink.y - BLUR_ROOM), pixels(ink.width + 2 * BLUR_ROOM),
-                pixels(ink.height + 2 * BLUR_ROOM)};
+        // A coarse rendering sees blurs and translucent groups, which the library's own measure misses.
+        constexpr float COARSE = 4;
+        constexpr Rect FIELD{-256, -256, 512, 512};
+        const Rect ink = inkOf(render(FIELD, 1 / COARSE));
+        const auto pixels = [scale](float cells) { return std::floor(cells * COARSE * scale); };
+        return {pixels(FIELD.x + ink.x - 2), pixels(FIELD.y + ink.y - 2), pixels(ink.width + 4),
+                pixels(ink.height + 4)};
     }
 
     /// Renders the ink as large as fits, in the middle of so many pixels.
