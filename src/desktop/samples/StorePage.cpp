@@ -15,9 +15,9 @@ using game::Text;
 namespace {
 
 constexpr Text TITLE{.ko = "샘플 스토어", .en = "Sample store", .ja = "サンプルストア"};
-constexpr Text NOTE{.ko = "샘플 페이지라서 아무것도 내려받지 않아요.",
-                    .en = "This page is a sample: nothing is downloaded.",
-                    .ja = "サンプルのページです。何もダウンロードされません。"};
+constexpr Text NOTE{.ko = "샘플 페이지라서\n아무것도 내려받지 않아요.",
+                    .en = "This page is a sample:\nnothing is downloaded.",
+                    .ja = "サンプルのページです。\n何もダウンロードされません。"};
 constexpr Text INSTALL{.ko = "설치", .en = "Install", .ja = "インストール"};
 constexpr Text INSTALLED{.ko = "설치됨", .en = "Installed", .ja = "インストール済み"};
 constexpr Point BUTTON{240, 606};
