@@ -153,9 +153,13 @@ std::vector<const Image*> Player::findAll(std::string_view picture) {
     return images;
 }
 
+std::vector<const TextField*> Player::textFields() {
+    return allShown<TextField>();
+}
+
 std::vector<std::string> Player::texts() {
     std::vector<std::string> all;
-    for (const TextField* field : allShown<TextField>())
+    for (const TextField* field : textFields())
         all.push_back(field->text());
     return all;
 }

@@ -11,6 +11,7 @@
 namespace engine {
 class DisplayObject;
 class Image;
+class TextField;
 } // namespace engine
 
 namespace test {
@@ -64,6 +65,7 @@ public:
     [[nodiscard]] static bool sees(std::string_view picture) { return !findAll(picture).empty(); }
     /// The texts on the screen, bottom to top.
     [[nodiscard]] static std::vector<std::string> texts();
+    [[nodiscard]] static std::vector<const engine::TextField*> textFields();
     /// Whether any of them holds these words.
     [[nodiscard]] static bool reads(std::string_view words);
 

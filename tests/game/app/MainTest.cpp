@@ -1,0 +1,101 @@
+#include "engine/storage/Storage.h"
+#include "game/base/AppCodes.h"
+#include "game/manager/SoundMgr.h"
+#include "game/ui/PopExit.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* ID_FILE = "com.zarn.tl.data1";
+
+struct StartUp : test::GameTest {
+    static engine::Storage& files() { return engine::runtime().storage(); }
+
+    std::string userIdOfARun() {
+        start();
+        player.wait(0.05s);
+        return AppCodes::getInstance().deviceId;
+    }
+};
+
+TEST_F(StartUp, TheLocaleFixesTheLanguage) {
+    for (const auto& [locale, code] :
+         {std::pair{"ko-KR", "ko"}, {"ko", "ko"}, {"ja-JP", "ja"}, {"zh-CN", "en"}, {"", "en"}}) {
+        device.localeName = locale;
+        start();
+        EXPECT_EQ(langCode(), code) << locale;
+    }
+}
+
+TEST_F(StartUp, TheFirstRunsUserIdServesEveryLaterRun) {
+    device.id = "abc";
+    EXPECT_EQ(userIdOfARun(), "abc");
+    EXPECT_EQ(files().read(ID_FILE), "\x0A\x0B\x01\x05id\x06\x07"
+                                     "abc\x01"s);
+    device.id = "another";
+    EXPECT_EQ(userIdOfARun(), "abc");
+}
+
+TEST_F(StartUp, AnUnusableIdFileIsKeptAsideAndADeviceWithoutAnIdGetsAnInventedOne) {
+    const struct {
+        std::string file, keptAs, deviceId;
+    } cases[] = {{"\x0A\x0B", ".damaged", "0"}, {"\x0A\x0B\x01\x01", ".damaged2", ""}};
+    for (const auto& [file, keptAs, deviceId] : cases) {
+        files().write(ID_FILE, file);
+        device.id = deviceId;
+        EXPECT_THAT(userIdOfARun(), testing::MatchesRegex("none[0-9]{1,16}"));
+        EXPECT_EQ(files().read(ID_FILE + keptAs), file);
+    }
+}
+
+TEST_F(StartUp, TheSplashStaysItsTimeAndWaitsThreeSecondsAtMostForTheAdvertisingId) {
+    const auto expectSplashToEnd = [this](engine::Seconds between, engine::Seconds andThen) {
+        start();
+        player.pressBack();
+        player.wait(between);
+        EXPECT_TRUE(player.sees("logo"));
+        player.wait(andThen - between);
+        EXPECT_FALSE(player.sees("logo") || PopExit::getInstance().visible());
+        EXPECT_EQ(AppCodes::getInstance().adId, device.advertisingId.value_or(""));
+    };
+    expectSplashToEnd(0.65s, 0.85s);
+    device.advertisingId.reset();
+    expectSplashToEnd(3.3s, 3.5s);
+}
+
+TEST_F(StartUp, WithoutAServerThePlayerIsToldAndOkQuits) {
+    serverAddress = "http://127.0.0.1:1";
+    start();
+    player.wait(2s);
+    EXPECT_TRUE(player.reads("Network signal is weak."));
+    player.tap("okBtn");
+    EXPECT_TRUE(device.quitAsked);
+}
+
+TEST_F(StartUp, TheBackgroundIsSilentAndComingBackKeepsThePlayersChoice) {
+    startAtTitle();
+    const auto visitBackground = [this] {
+        auto away = engine::runtime().interrupt();
+        tick();
+        EXPECT_THAT(sounds.audible(), IsEmpty());
+        EXPECT_FALSE(device.keptAwake);
+        away.reset();
+        tick();
+        EXPECT_TRUE(device.keptAwake);
+    };
+    visitBackground();
+    EXPECT_THAT(sounds.audible(), ElementsAre("music0"));
+    SoundMgr::getInstance().setVolume(0);
+    visitBackground();
+    EXPECT_THAT(sounds.audible(), IsEmpty());
+}
+
+} // namespace
+} // namespace game
