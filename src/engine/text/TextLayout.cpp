@@ -29,13 +29,20 @@ bool isSpace(char32_t character) {
     return character == U' ' || character == U'\u3000' || isControl(character);
 }
 
+/// The long-vowel mark and the small kana, which belong to the syllable before them.
+bool clingsToKana(char32_t character) {
+    constexpr std::u32string_view CLINGING = U"ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    return CLINGING.find(character) != std::u32string_view::npos;
+}
+
 /// For each character, whether a line must, may or may not end after it.
 std::string findBreaks(std::u32string_view text) {
     const std::vector<utf32_t> characters(text.begin(), text.end());
     std::string breaks(text.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(characters.data(), characters.size(), "ja-strict", breaks.data());
     for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (breaks[i] == LINEBREAK_ALLOWBREAK && !isSpace(text[i]) && (isHangul(text[i]) || isHangul(text[i + 1])))
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && !isSpace(text[i]) &&
+            (isHangul(text[i]) || isHangul(text[i + 1]) || clingsToKana(text[i + 1])))
             breaks[i] = LINEBREAK_NOBREAK;
     return breaks;
 }

@@ -26,7 +26,8 @@ namespace {
 
 constexpr float BUTTON_ROW = 39;
 constexpr engine::Size TEXT_BOX{320, 160};
-constexpr engine::Size TEXT_BESIDE_PICTURE{170, 160};
+/// The bonus text fills this box, so it ends above the buttons.
+constexpr engine::Size TEXT_BESIDE_PICTURE{170, 148};
 
 std::string withNumbers(std::string text, const std::vector<int>& numbers) {
     for (const int number : numbers)

@@ -24,6 +24,7 @@ TEST_F(Lettering, EachLanguageBreaksWhereItsReadersExpect) {
         {"Freeze the candy", "Freeze the|candy|"},
         {"사탕을 만들어볼까요", "사탕을|만들어볼까요|"},
         {"あいうえおか。きく", "あいうえお|か。きく|"},
+        {"あいうえおゴール", "あいうえお|ゴール|"},
         {"a\n\nb\r\nc", "a||b|c|"},
         {"WWWWWWWW", "WWWWWW|WW|"},
         {"bad \xFF\xE3\x81", "bad \uFFFD\uFFFD\uFFFD|"},
