@@ -121,6 +121,7 @@ void Intro::play() {
     ConnectMgr::getInstance().getGameInfo(_scope, [this] { chkAndGoGame(); });
     playSound(SOUND_BTN_CLICK);
     _scope.after(0.3s, [this] {
+        AniMgr::getInstance().initData(AniMgr::CHAR);
         AniMgr::getInstance().initData(AniMgr::ETC);
         _makeScreen();
     });

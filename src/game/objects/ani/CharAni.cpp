@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-using ZarnUtil::dice;
-
 constexpr float RIG_SCALE = 1.2F;
 constexpr int REPEATS_THAT_ANNOY = 3;
 
