@@ -9,8 +9,13 @@
 #include "game/manager/AniMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/BgObj.h"
+#include "game/objects/ani/CharAni.h"
+#include "game/screens/InDorva.h"
 #include "game/screens/InGame.h"
 #include "game/screens/Intro.h"
+#include "game/ui/PopHeart.h"
+#include "game/ui/PopHelp.h"
+#include "game/ui/PopImgNotice.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/TopInter.h"
 #include "game/util/Layout.h"
@@ -39,12 +44,16 @@ Game::Game() {
 void Game::buildScreens() {
     _bgObj = add<BgObj>();
     _screens[ScreenName::Game] = _inGame = add<InGame>(*_bgObj);
+    _screens[ScreenName::Dorva] = add<InDorva>(*_bgObj);
     _screens[ScreenName::Intro] = add<Intro>([this] { makeScreen(); });
 }
 
 void Game::buildPopups() {
+    _popHelp = add<PopHelp>();
     _topInter = add<TopInter>();
+    _popHeart = add<PopHeart>();
     addChild(PopMsg::share());
+    _popImgNotice = add<PopImgNotice>();
 }
 
 void Game::coverBannerStrip() {
@@ -78,14 +87,20 @@ void Game::setShopEvt(bool on) {
     _inGame->setShopEvt(on);
 }
 
-void Game::showCustomPopup(CustomPopupId id, [[maybe_unused]] PopupData data) {
+void Game::showCustomPopup(CustomPopupId id, PopupData data) {
     // These lie below the top bar, whose drop-down would hang over them.
     if (id == CustomPopupId::Shop || id == CustomPopupId::Help || id == CustomPopupId::Award)
         _topInter->controlSetup(false);
 
     switch (id) {
     case CustomPopupId::TopInter: return _topInter->init();
-
+    case CustomPopupId::Heart:
+        if (_nowScreen != ScreenName::Intro)
+            _popHeart->init(std::holds_alternative<LevelUp>(data));
+        return;
+    case CustomPopupId::Help: return _popHelp->init();
+    case CustomPopupId::NoticeImgData: return _popImgNotice->initData(std::get<PictureNotice>(data));
+    case CustomPopupId::NoticeImg: return _popImgNotice->init();
     default: return;
     }
 }
@@ -97,6 +112,8 @@ void Game::changeScreen(ChangeScreenId id) {
     const NavigationEvent change = NavigationEvent::of(id);
     if (!_changing.idle() || change.leaves != _nowScreen || !_screens.contains(change.enters))
         return;
+    if (change.leaves == ScreenName::Game)
+        AniMgr::getChar()->getCharThumb();
     _curtains->showInterload();
     _changing.after(0.4s, [this, change] { swapScreens(change); });
 }

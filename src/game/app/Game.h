@@ -12,6 +12,9 @@ class BgObj;
 class Curtains;
 class InGame;
 class InScreen;
+class PopHeart;
+class PopHelp;
+class PopImgNotice;
 class TopInter;
 
 /// The root of the game's display tree. It builds the room, the screens and the shared pop-ups once, in the order
@@ -45,7 +48,10 @@ private:
     BgObj* _bgObj = nullptr;
     std::map<ScreenName, InScreen*> _screens;
     InGame* _inGame = nullptr;
+    PopHelp* _popHelp = nullptr;
     TopInter* _topInter = nullptr;
+    PopHeart* _popHeart = nullptr;
+    PopImgNotice* _popImgNotice = nullptr;
     Curtains* _curtains = nullptr;
 
     ScreenName _nowScreen = ScreenName::Intro;
