@@ -13,10 +13,14 @@
 #include "game/screens/InDorva.h"
 #include "game/screens/InGame.h"
 #include "game/screens/Intro.h"
+#include "game/ui/HouseAdMgr.h"
+#include "game/ui/PopAwards.h"
 #include "game/ui/PopHeart.h"
 #include "game/ui/PopHelp.h"
 #include "game/ui/PopImgNotice.h"
 #include "game/ui/PopMsg.h"
+#include "game/ui/PopNewGame.h"
+#include "game/ui/PopShop.h"
 #include "game/ui/TopInter.h"
 #include "game/util/Layout.h"
 #include "game/util/ZarnUtil.h"
@@ -38,6 +42,7 @@ Game::Game() {
     buildScreens();
     buildPopups();
     _curtains = add<Curtains>();
+    addChild(HouseAdMgr::share());
     coverBannerStrip();
 }
 
@@ -49,11 +54,14 @@ void Game::buildScreens() {
 }
 
 void Game::buildPopups() {
+    _popShop = add<PopShop>();
     _popHelp = add<PopHelp>();
+    _popAwards = add<PopAwards>();
     _topInter = add<TopInter>();
     _popHeart = add<PopHeart>();
     addChild(PopMsg::share());
     _popImgNotice = add<PopImgNotice>();
+    _popNewGame = add<PopNewGame>();
 }
 
 void Game::coverBannerStrip() {
@@ -98,7 +106,10 @@ void Game::showCustomPopup(CustomPopupId id, PopupData data) {
         if (_nowScreen != ScreenName::Intro)
             _popHeart->init(std::holds_alternative<LevelUp>(data));
         return;
+    case CustomPopupId::Shop: return _popShop->init();
     case CustomPopupId::Help: return _popHelp->init();
+    case CustomPopupId::Award: return _popAwards->init();
+    case CustomPopupId::NewGame: return _popNewGame->init();
     case CustomPopupId::NoticeImgData: return _popImgNotice->initData(std::get<PictureNotice>(data));
     case CustomPopupId::NoticeImg: return _popImgNotice->init();
     default: return;

@@ -12,9 +12,12 @@ class BgObj;
 class Curtains;
 class InGame;
 class InScreen;
+class PopAwards;
 class PopHeart;
 class PopHelp;
 class PopImgNotice;
+class PopNewGame;
+class PopShop;
 class TopInter;
 
 /// The root of the game's display tree. It builds the room, the screens and the shared pop-ups once, in the order
@@ -48,10 +51,13 @@ private:
     BgObj* _bgObj = nullptr;
     std::map<ScreenName, InScreen*> _screens;
     InGame* _inGame = nullptr;
+    PopShop* _popShop = nullptr;
     PopHelp* _popHelp = nullptr;
+    PopAwards* _popAwards = nullptr;
     TopInter* _topInter = nullptr;
     PopHeart* _popHeart = nullptr;
     PopImgNotice* _popImgNotice = nullptr;
+    PopNewGame* _popNewGame = nullptr;
     Curtains* _curtains = nullptr;
 
     ScreenName _nowScreen = ScreenName::Intro;

@@ -5,6 +5,7 @@
 #include "game/manager/BoardMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/FoodMgr.h"
+#include "game/ui/PopNewGame.h"
 
 #include <algorithm>
 
@@ -28,8 +29,7 @@ void greetPlayer() {
     DataMgr& data = DataMgr::getInstance();
     data.chkCacheUpHeartGold();
 
-    const auto advertised = [](const NewGameData& game) { return game.hasBanner && game.appId != AppCodes::APP_ID; };
-    if (std::any_of(data.getNewList().begin(), data.getNewList().end(), advertised))
+    if (std::any_of(data.getNewList().begin(), data.getNewList().end(), PopNewGame::lists))
         shell().showCustomPopup(CustomPopupId::NewGame);
 
     const bool dishesWashed = data.getFriWash() > 0 && FoodMgr::getInstance().getDishNum() > 0;

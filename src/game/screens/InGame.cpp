@@ -11,10 +11,12 @@
 #include "game/manager/FriendMgr.h"
 #include "game/manager/HeartMgr.h"
 #include "game/manager/SoundMgr.h"
+#include "game/net/ConnectMgr.h"
 #include "game/objects/BgObj.h"
 #include "game/objects/NickObj.h"
 #include "game/objects/ani/WashDishAni.h"
 #include "game/screens/Greeting.h"
+#include "game/ui/InstallPromotion.h"
 #include "game/util/Layout.h"
 
 #include <utility>
@@ -35,6 +37,10 @@ auto leaveBy(ChangeScreenId change) {
 
 } // namespace
 
+InGame::InGame(BgObj& room) : _room(room) {
+    _listening.on(ConnectMgr::getInstance().adsArrived, [this](const AdSettings& settings) { _ads = settings; });
+}
+
 void InGame::drawGame() {
     if (_pile)
         return;
@@ -42,6 +48,7 @@ void InGame::drawGame() {
     onPress(_listening, *_pile, [this] { washDish(); });
     buildButtons();
     _nick = addAt<NickObj>(*this, {137, 108});
+    _promotion = add<InstallPromotion>(_ads);
 
     _sparkle = Assets::particles("ParticleConfigUnlock", Assets::getAtlasPng().texture("unlockPs0000"));
     _sparkle->setEmitter(WashDishAni::WASH_PLACE);
@@ -76,6 +83,8 @@ void InGame::buildButtons() {
 }
 
 void InGame::initialize() {
+    if (_firstArrival)
+        _promotion->isAdzarn();
     _room.initBg();
     _room.setY(0);
     shell().showCustomPopup(CustomPopupId::TopInter);
@@ -91,6 +100,7 @@ void InGame::initialize() {
 
 void InGame::disposeTemporarily() {
     setVisible(false);
+    _promotion->removeAdzarnBtn();
     _nick->destroy();
     _pile->destroy();
     _sparkle->clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
+#include "game/base/AdSettings.h"
 #include "game/screens/InScreen.h"
 
 namespace engine {
@@ -11,13 +12,14 @@ class ParticleSystem;
 namespace game {
 
 class BgObj;
+class InstallPromotion;
 class NickObj;
 class WashDishAni;
 
 /// The hub: the player's own kitchen with Dorva in it, the dishes to wash, and the buttons that lead everywhere else.
 class InGame : public InScreen {
 public:
-    explicit InGame(BgObj& room) : _room(room) {}
+    explicit InGame(BgObj& room);
 
     /// Builds the controls, once the game's armatures are loaded.
     void drawGame();
@@ -38,9 +40,11 @@ private:
     BgObj& _room;
     WashDishAni* _pile = nullptr;
     NickObj* _nick = nullptr;
+    InstallPromotion* _promotion = nullptr;
     engine::Button* _postBtn = nullptr;
     engine::Button* _videoBtn = nullptr;
     std::shared_ptr<engine::ParticleSystem> _sparkle;
+    AdSettings _ads;
     bool _shopEvt = false;
     bool _firstArrival = true;
     int _dishesLeft = 0;

@@ -13,6 +13,7 @@
 #include "game/net/ConnectMgr.h"
 #include "game/objects/ani/PlayAni.h"
 #include "game/objects/ani/TitleAni.h"
+#include "game/ui/HouseAdMgr.h"
 #include "game/util/Layout.h"
 
 #include <charconv>
@@ -131,6 +132,7 @@ void Intro::chkAndGoGame() {
     if (++_checks < MOST_CHECKS && !AdMgr::havePreload())
         return _scope.after(0.5s, [this] { chkAndGoGame(); });
 
+    HouseAdMgr::getInstance().hide();
     _playAni->ani(PlayAni::LEAVING);
     _scope.after(0.5s, [] {
         shell().hideLoading();

@@ -83,7 +83,7 @@ constexpr std::array<Topic, 6> TOPICS{{
 
 PopHelp::PopHelp() {
     const auto& atlas = Assets::getPopup();
-    addCentred(*this, {240, 408}, atlas.texture("popBgM0000"))->setScale(1.12F);
+    addAt(*this, {15, 100}, atlas.texture("popBgM0000"))->setScale(1.12F);
     addCentred(*this, {240, 112}, atlas.texture(localised("helpTitle")));
     _closeBtn = addCentred<engine::Button>(*this, {436, 112}, atlas.texture("xBtn0000"));
 
@@ -93,7 +93,7 @@ PopHelp::PopHelp() {
         _topics.push_back(item.get());
         items.push_back(item);
     }
-    _list = addAt<ScrollSprite>(*this, {47, 180});
+    _list = addAt<ScrollSprite>(*this, {47, 172});
     _list->initData(items, {.view = {0, 0, 385, 480}, .direction = ScrollSprite::COL});
 }
 

@@ -1,21 +1,15 @@
 #pragma once
 
 #include "game/base/Shell.h"
-#include "game/objects/Popup.h"
+#include "game/objects/PicturePopup.h"
 
 #include <deque>
-
-namespace engine {
-class Bitmap;
-class Button;
-class Image;
-} // namespace engine
 
 namespace game {
 
 /// The server's picture notices, one after another. A touch on a picture does what its notice asks; each picture is
 /// downloaded once on a device.
-class PopImgNotice : public Popup {
+class PopImgNotice : public PicturePopup {
 public:
     PopImgNotice();
 
@@ -24,11 +18,8 @@ public:
     void init();
 
 private:
-    void show(engine::Bitmap picture, const std::string& action);
     void hide();
 
-    engine::Image* _img;
-    engine::Button* _xBtn;
     std::deque<PictureNotice> _queue;
 };
 
