@@ -45,6 +45,10 @@ void GameTest::startAtTitle() {
 
 void GameTest::startAtHub() {
     startAtTitle();
+    pressPlay();
+}
+
+void GameTest::pressPlay() {
     player.tap({240, 604});
     waitForScreen();
 }

@@ -35,7 +35,9 @@ protected:
     void restart() { start(); }
     /// Launches the game and waits until the title's buttons answer.
     void startAtTitle();
-    /// Goes on from there through Play, and waits until the hub can be touched.
+    /// Presses Play on the title, and waits until the hub can be touched.
+    void pressPlay();
+    /// Both of them.
     void startAtHub();
     /// Waits out a screen change that has just been asked for.
     void waitForScreen();

@@ -1,0 +1,134 @@
+#include "engine/display/Image.h"
+#include "game/base/Text.h"
+#include "game/manager/DataMgr.h"
+#include "game/manager/FoodMgr.h"
+#include "game/manager/HeartMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+struct Home : test::GameTest {
+    static constexpr engine::Point DISH_PILE{419, 240};
+
+    static DataMgr& data() { return DataMgr::getInstance(); }
+
+    void arriveWith(int dishes, int exp = 0) {
+        startAtTitle();
+        for (int dish = 0; dish < dishes; ++dish)
+            FoodMgr::getInstance().incDishNum();
+        data().setExp(exp);
+        pressPlay();
+    }
+};
+
+TEST_F(Home, ANewPlayerReachesTheHubInEachLanguage) {
+    for (int frame = 0; const char* locale : {"ko-KR", "en-US", "ja-JP"}) {
+        device.localeName = locale;
+        startAtHub();
+        EXPECT_TRUE(player.sees(frameName("cookBtn", frame++)));
+        EXPECT_FALSE(player.sees("bgPattern"));
+        EXPECT_THAT(sounds.audible(), Contains("music0"));
+    }
+}
+
+TEST_F(Home, TheTitleIgnoresEarlyTouchesAndItsMuteCarriesOverToTheHub) {
+    start();
+    player.wait(2s);
+    player.tap("soundBtn");
+    EXPECT_EQ(SoundMgr::getInstance().volume(), 1);
+    EXPECT_TRUE(player.reads("Ver. ZARN1.13"));
+    player.wait(2.5s);
+    player.tap("soundBtn0000");
+    pressPlay();
+
+    player.tap("setupBtn");
+    player.tap("soundBtn0003");
+    EXPECT_TRUE(player.sees("soundBtn0002"));
+    EXPECT_THAT(sounds.audible(), ElementsAre("music0"));
+}
+
+TEST_F(Home, WashingPaysForEachDishAndSurvivesARestart) {
+    arriveWith(2);
+    for (int tap = 0; tap < 3; ++tap) {
+        player.tap(DISH_PILE);
+        player.wait(1s);
+    }
+    EXPECT_EQ(data().getGold(), 0) << "nothing is credited before it arrives";
+    player.wait(8s);
+    startAtTitle();
+    EXPECT_EQ(FoodMgr::getInstance().getDishNum(), 0);
+    EXPECT_EQ(data().getGold(), 200);
+    EXPECT_EQ(data().getExp(), 10);
+}
+
+TEST_F(Home, TheHeartThatReachesALevelOpensItsPopupAndPaysTheBonusTwice) {
+    arriveWith(1, 118);
+    player.tap(DISH_PILE);
+    player.waitFor("hPopTitle0000");
+    EXPECT_TRUE(player.reads("Congratulations!"));
+    EXPECT_EQ(player.findAll("itemImg").size(), 11);
+    player.wait(10s);
+    EXPECT_EQ(data().getGold(), 1100);
+
+    player.tap("xBtn");
+    player.wait(0.5s);
+    player.tap("heartBg0001");
+    EXPECT_TRUE(player.sees("hPopTitle0002"));
+    EXPECT_EQ(player.findAll("itemImg").size(), 13);
+}
+
+TEST_F(Home, AnAwardSplitsIntoAtMostTwentyPiecesThatAFingerCollectsOnceTheyLie) {
+    arriveWith(0);
+    HeartMgr::getInstance().makeGold({240, 400}, 45);
+    player.wait(0.3s);
+    player.tap("goldObj");
+    player.wait(2.7s);
+    const auto coins = player.findAll("goldObj");
+    ASSERT_EQ(coins.size(), 20);
+
+    player.press("goldObj");
+    for (const engine::Image* coin : coins)
+        player.moveTo(*coin);
+    player.release();
+    player.wait(0.7s);
+    EXPECT_EQ(data().getGold(), 45);
+}
+
+TEST_F(Home, TheNicknameIsTypedInPlaceAndAnEmptyOneBecomesTheDefault) {
+    arriveWith(0);
+    player.tap("nickBtn");
+    player.type(" the Sweetest");
+    player.tap({240, 600});
+    startAtHub();
+    EXPECT_EQ(data().getNick(), "DORVA the Sw");
+
+    player.tap("nickBtn");
+    for (int letter = 0; letter < 12; ++letter)
+        player.pressKey(engine::EditKey::Backspace);
+    player.pressKey(engine::EditKey::Enter);
+    EXPECT_EQ(data().getNick(), "DORVA");
+}
+
+TEST_F(Home, HelpTopicsOpenInPlaceAndAreClosedAgainNextTime) {
+    arriveWith(0);
+    for (int opening = 0; opening < 2; ++opening) {
+        player.tap("setupBtn");
+        player.tap("helpBtn");
+        EXPECT_FALSE(player.reads("flies"));
+        const float lastTopic = player.findAll("popBar").back()->stageBounds().y;
+        player.tapText("Dish-washing");
+        EXPECT_TRUE(player.reads("flies"));
+        EXPECT_GT(player.findAll("popBar").back()->stageBounds().y, lastTopic + 50);
+        player.tap("xBtn");
+    }
+}
+
+} // namespace
+} // namespace game

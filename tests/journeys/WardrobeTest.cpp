@@ -1,0 +1,115 @@
+#include "engine/render/Codec.h"
+#include "engine/storage/Storage.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/DataMgr.h"
+#include "game/objects/ani/CharAni.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace game {
+namespace {
+
+using enum FashionCate;
+
+struct Wardrobe : test::GameTest {
+    static DataMgr& data() { return DataMgr::getInstance(); }
+    static int shown(FashionCate slot) { return AniMgr::getChar()->shownFashion()[slot]; }
+
+    void enterWith(int gold) {
+        startAtHub();
+        data().incGold(gold);
+        player.tap("dorvaBtn");
+        waitForScreen();
+    }
+
+    void tapTile(float position) {
+        player.tap({56 + 99 * position, 660});
+        player.wait(0.4s);
+    }
+};
+
+TEST_F(Wardrobe, WhatIsBoughtIsThereAfterARestartAndTheServerKnowsIt) {
+    enterWith(3600);
+    player.tap("cateBtn10000");
+    tapTile(2);
+    EXPECT_EQ(shown(Cloth), 2);
+    EXPECT_EQ(data().getGold(), 3600);
+    tapTile(2);
+    player.tap("yesBtn");
+
+    player.tap("houseCateBtn");
+    tapTile(1);
+    tapTile(1);
+    player.tap("yesBtn");
+    player.wait(0.1s);
+
+    startAtHub();
+    EXPECT_EQ(data().getGold(), 0);
+    EXPECT_EQ(shown(Cloth), 2);
+    EXPECT_TRUE(player.sees("Wall1"));
+
+    std::filesystem::remove(engine::runtime().storage().hostPath("com.zarn.velmo.data2"));
+    startAtHub();
+    EXPECT_TRUE(data().getBuyCharItem(Cloth, 2));
+    EXPECT_TRUE(data().getBuyHouseItem(HouseCate::Wall, 0));
+}
+
+TEST_F(Wardrobe, APreviewIsNeverKeptAndTooLittleGoldBuysNothing) {
+    enterWith(1399);
+    player.tap("cateBtn20000");
+    tapTile(1);
+    tapTile(1);
+    player.tap("yesBtn");
+    EXPECT_TRUE(player.reads("Not enough golds."));
+    player.wait(0.4s);
+    player.tap("noBtn");
+    EXPECT_EQ(shown(Cap), 0);
+
+    player.tap("houseCateBtn");
+    EXPECT_EQ(shown(Cap), -1);
+    tapTile(2);
+    EXPECT_TRUE(player.sees("Wall2"));
+    player.tap("backBtn");
+    waitForScreen();
+    EXPECT_TRUE(player.sees("Wall6"));
+    EXPECT_EQ(data().getGold(), 1399);
+}
+
+TEST_F(Wardrobe, ADragSelectsNothingAndALockedItemOpensTheLevelPopup) {
+    enterWith(9000);
+    player.drag({450, 660}, {50, 660}, 0.5s);
+    player.wait(3s);
+    EXPECT_FALSE(player.sees("buyBtn"));
+    player.tap("itemImg0007");
+    EXPECT_TRUE(player.sees("hPopTitle0001"));
+    EXPECT_EQ(shown(Char), 0);
+}
+
+TEST_F(Wardrobe, AnItemTriedByVideoStaysWornButIsNotOwned) {
+    useStandIns();
+    enterWith(0);
+    player.tap("cateBtn30000");
+    tapTile(1);
+    tapTile(1);
+    player.tap("videoBtn");
+    player.waitFor("exMark");
+
+    startAtHub();
+    EXPECT_EQ(shown(Glass), 0);
+    EXPECT_FALSE(data().getBuyCharItem(Glass, 0));
+}
+
+TEST_F(Wardrobe, TheCameraSavesTheWholeStage) {
+    enterWith(0);
+    player.tap("cameraBtn");
+    const auto photos = engine::runtime().storage().list("/sdcard/TAVOLIN/");
+    ASSERT_THAT(photos, testing::ElementsAre(testing::StartsWith("DORVA_")));
+    EXPECT_EQ(engine::pictureSize(*engine::runtime().storage().read("/sdcard/TAVOLIN/" + photos[0])),
+              engine::STAGE_SIZE);
+}
+
+} // namespace
+} // namespace game
