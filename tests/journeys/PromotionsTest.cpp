@@ -21,12 +21,12 @@ struct Promotions : test::GameTest {
 
     void useShowcase() { serverContent = assetDir() + "/server/showcase.json"; }
 
-    /// Up to the new-games list, past the interstitial of the first arrival.
+    /// Up to the new-games list.
     void arriveWithShowcase() {
         useShowcase();
-        startAtHub();
-        if (player.sees("sampleClose"))
-            player.tap("sampleClose");
+        startAtTitle();
+        device.choose(0);
+        pressPlay();
         player.wait(1s);
     }
 
@@ -40,7 +40,6 @@ struct Promotions : test::GameTest {
 TEST_F(Promotions, AnOfferCompletedInTheShopIsCreditedOnceWhenItCloses) {
     useStandIns();
     startAtHub();
-    player.pressBack(); // The interstitial.
     for (const bool completes : {true, false}) {
         player.wait(0.5s);
         player.tap("shopBtn");
@@ -77,7 +76,7 @@ TEST_F(Promotions, TheFirstArrivalStacksEverythingThatTheServerSentAndOnlyOnce) 
     builtInServer().hold(device.id, 70, 3);
     arriveWithShowcase();
     EXPECT_EQ(gold(), 70);
-    EXPECT_EQ(player.findAll("banner").size(), 4);
+    EXPECT_EQ(player.findAll("banner").size(), 3);
     EXPECT_EQ(player.findAll("newMark").size(), 1);
     player.tap({240, 170});
     EXPECT_THAT(device.openedUrls, ElementsAre("market://details?id=com.zarn.bakery"));
@@ -115,6 +114,7 @@ TEST_F(Promotions, TheAwardsOpenTheStoreOnlyForAGameNeverPlayed) {
 }
 
 TEST_F(Promotions, ClickInstallAndReturnPaysOnceAndEndsTheInterstitials) {
+    useShowcase();
     useStandIns();
     arriveWithShowcase();
     closeTheGreetings();

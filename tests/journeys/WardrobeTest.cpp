@@ -32,11 +32,10 @@ struct Wardrobe : test::GameTest {
 };
 
 TEST_F(Wardrobe, WhatIsBoughtIsThereAfterARestartAndTheServerKnowsIt) {
-    enterWith(3600);
-    player.tap("cateBtn10000");
+    enterWith(3800);
     tapTile(2);
-    EXPECT_EQ(shown(Cloth), 2);
-    EXPECT_EQ(data().getGold(), 3600);
+    EXPECT_EQ(shown(Char), 2);
+    EXPECT_EQ(data().getGold(), 3800);
     tapTile(2);
     player.tap("yesBtn");
 
@@ -48,12 +47,12 @@ TEST_F(Wardrobe, WhatIsBoughtIsThereAfterARestartAndTheServerKnowsIt) {
 
     startAtHub();
     EXPECT_EQ(data().getGold(), 0);
-    EXPECT_EQ(shown(Cloth), 2);
+    EXPECT_EQ(shown(Char), 2);
     EXPECT_TRUE(player.sees("Wall1"));
 
     std::filesystem::remove(engine::runtime().storage().hostPath("com.zarn.velmo.data2"));
     startAtHub();
-    EXPECT_TRUE(data().getBuyCharItem(Cloth, 2));
+    EXPECT_TRUE(data().getBuyCharItem(Char, 2));
     EXPECT_TRUE(data().getBuyHouseItem(HouseCate::Wall, 0));
 }
 

@@ -6,7 +6,6 @@ TEST_P(Shots, Promotions) {
     startAtTitle();
     shoot("house-ad");
     pressPlay();
-    player.tap("sampleClose");
     player.wait(1s);
     shoot("new-games");
     player.tap("xBtn");

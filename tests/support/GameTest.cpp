@@ -51,6 +51,13 @@ void GameTest::startAtHub() {
 void GameTest::pressPlay() {
     player.tap({240, 604});
     waitForScreen();
+    // The first arrival always asks for an interstitial.
+    if (device.standIns) {
+        player.waitFor("sampleClose");
+        player.wait(0.5s);
+        player.tap("sampleClose");
+        player.wait(0.5s);
+    }
 }
 
 void GameTest::waitForScreen() {

@@ -14,6 +14,7 @@
 #include "game/net/ConnectMgr.h"
 #include "game/objects/BgObj.h"
 #include "game/objects/NickObj.h"
+#include "game/objects/ani/CharAni.h"
 #include "game/objects/ani/WashDishAni.h"
 #include "game/screens/Greeting.h"
 #include "game/ui/InstallPromotion.h"
@@ -88,6 +89,11 @@ void InGame::initialize() {
     _room.initBg();
     _room.setY(0);
     shell().showCustomPopup(CustomPopupId::TopInter);
+
+    const auto dorva = AniMgr::getChar();
+    addChildAt(dorva, 1); // Just above the dishes.
+    dorva->setPosition(240, 485);
+    dorva->init(CharAni::SCENE_DEFAULT);
 
     _nick->init();
     showDishes();

@@ -19,7 +19,7 @@ PopHelpObj::PopHelpObj(const std::string& title, std::string body) : _bar(add<Sp
 
     _listening.on(_bar->touched, [this](const engine::Touch& touch) { _bar->setScale(touch.ended() ? 1 : 0.98F); });
     onTap(_listening, *_bar, Axis::Vertical, [this] {
-        _bodyField->setText(_bodyField->text().empty() ? _body + '\n' : "");
+        _bodyField->setText(_bodyField->text().empty() ? _body + "\n " : "");
         toggled.emit();
         playSound(SOUND_BTN_CLICK);
     });

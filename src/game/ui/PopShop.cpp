@@ -21,6 +21,7 @@ constexpr float PRESSED_SCALE = 1.05F;
 PopShop::PopShop() {
     untouchable(addAt(*this, {15, 100}, Assets::getPopup().texture("popBgM0000")))->setScale(SCALE);
     untouchable(addAt(*this, {160, 78}, Assets::getPopup2().texture(localised("shopTitle"))));
+    untouchable(addAt(*this, {52, 548}, Assets::getPopup2().texture("shopShelf0000")));
     _closeBtn = addAt<engine::Button>(*this, {420, 78}, Assets::getPopup().texture("xBtn0000"));
     _list = addAt<ScrollSprite>(*this, {52, 140});
 }

@@ -27,7 +27,7 @@ ItemObj::ItemObj() {
     _lock = addCentred(parts, PICTURE, atlas.texture("itemMk0000"));
     _price = addAt<NumObj>(parts, {31, 93}, 4, NumObj::JYM, NumObj::CENTER);
     _ownedMark = addCentred(parts, PLATE, atlas.texture(localised("buyMark")));
-    _buyBubble = addCentred(parts, {46, 30}, atlas.texture(localised("buyBtn")));
+    _buyBubble = addCentred(parts, {46, 18}, atlas.texture(localised("buyBtn")));
     _trialMark = addCentred(parts, PLATE, atlas.texture(localised("exMark")));
     _check = addCentred(parts, {70, 68}, atlas.texture("chkMark0000"));
 }
