@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] CharAni& avatar() const { return *_avatar; }
 
-    void snap() { _snaps.push_back(engine::runtime().captureStage({105, 60, 270, 450}).scaled(160, 266)); }
+    void snap() { _snaps.push_back(engine::runtime().captureStage({90, 10, 300, 500}).scaled(160, 266)); }
 
     /// Lays the snaps out, nine at a time, for the camera.
     void publish(const std::string& name, void (*shoot)(const std::string&)) {
@@ -88,4 +88,24 @@ TEST_P(Shots, AvatarTakes) {
         }
     }
     sheet.publish("avatar-takes", shoot);
+}
+
+TEST_P(Shots, AvatarThumbnails) {
+    startAtHub();
+    ContactSheet sheet;
+    std::vector<engine::Bitmap> thumbnails;
+    for (int item = 0; item < 15; ++item) {
+        sheet.avatar().changeAllFriendFashion({{item, item, item % 2 == 0 ? -1 : item, -1, -1, item, -1}});
+        thumbnails.push_back(sheet.avatar().getCharThumb(true));
+    }
+    engine::Point place{-98, 0};
+    for (const auto& thumbnail : thumbnails) {
+        place = place.x < 290 ? engine::Point{place.x + 98, place.y} : engine::Point{0, place.y + 95};
+        engine::runtime().stage().add<engine::Image>(engine::Texture::fromBitmap(thumbnail))->setPosition(place);
+    }
+    sheet.avatar().changeOneFashion(FashionCate::Hand, 0);
+    sheet.avatar().changeAllFashion();
+    sheet.avatar().setY(760);
+    player.wait(std::chrono::seconds(1));
+    shoot("avatar-thumbnails");
 }
