@@ -79,8 +79,8 @@ TEST_P(Shots, AvatarTakes) {
     using namespace std::chrono_literals;
     startAtHub();
     ContactSheet sheet;
-    sheet.avatar().changeOneFashion(FashionCate::Hand, 0);
     for (int take = 0; take < static_cast<int>(CharAni::ANI_PHOTO); ++take) {
+        sheet.avatar().changeAllFriendFashion({{take % 15, take * 7 % 26, -1, -1, take, -1, take}});
         sheet.avatar().ani(static_cast<game::CharAniType>(take));
         for (int moment = 0; moment < 3; ++moment) {
             player.wait(0.3s);
