@@ -10,6 +10,7 @@
 #include "game/manager/SoundMgr.h"
 #include "game/objects/BgObj.h"
 #include "game/objects/ani/CharAni.h"
+#include "game/screens/InCook.h"
 #include "game/screens/InDorva.h"
 #include "game/screens/InGame.h"
 #include "game/screens/Intro.h"
@@ -39,6 +40,7 @@ const std::map<ScreenName, SoundMgr::Music> MUSIC{{ScreenName::Game, SoundMgr::B
 
 Game::Game() {
     AniMgr::getInstance().initData(AniMgr::INTRO);
+    AniMgr::getInstance().initData(AniMgr::COOK);
     buildScreens();
     buildPopups();
     _curtains = add<Curtains>();
@@ -49,6 +51,7 @@ Game::Game() {
 void Game::buildScreens() {
     _bgObj = add<BgObj>();
     _screens[ScreenName::Game] = _inGame = add<InGame>(*_bgObj);
+    _screens[ScreenName::Cook] = add<InCook>(*_bgObj);
     _screens[ScreenName::Dorva] = add<InDorva>(*_bgObj);
     _screens[ScreenName::Intro] = add<Intro>([this] { makeScreen(); });
 }

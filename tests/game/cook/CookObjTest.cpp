@@ -1,0 +1,186 @@
+#include "engine/display/Image.h"
+#include "game/base/Shell.h"
+#include "game/cook/ProgressObj.h"
+#include "game/objects/ani/CharAni.h"
+#include "support/CookTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using enum StepId;
+using test::Cook;
+
+using Cooking = test::CookTest;
+
+TEST_F(Cooking, TheBackButtonAsksFirst) {
+    startAt(Menu);
+    player.tap("backBtn");
+    player.wait(0.5s);
+    player.tap("noBtn");
+    player.wait(1s);
+    EXPECT_EQ(shell().getNowScreen(), ScreenName::Cook);
+    cook.leave();
+    EXPECT_EQ(shell().getNowScreen(), ScreenName::Game);
+}
+
+TEST_F(Cooking, AnIdWithoutASceneIsPassedOver) {
+    startAt(AddDeco);
+    Cook::controller().addSteps({static_cast<StepId>(23), YesOrNo, static_cast<StepId>(59)});
+    cook.playStep();
+    EXPECT_EQ(cook.waitForStep(), YesOrNo);
+    cook.playStep();
+    EXPECT_EQ(cook.waitForStep(), Menu);
+}
+
+TEST_F(Cooking, ThePickerTakesOnePickAndNoneTooEarly) {
+    startAt(Menu);
+    const DishChoices& choices = Cook::controller().choices();
+    player.wait(0.7s);
+    player.tap("mMatPic0000");
+    EXPECT_EQ(choices.mMat, DishChoices::NONE);
+
+    player.wait(0.5s);
+    player.press("mMatPic0003");
+    EXPECT_EQ(choices.mMat, 3);
+    player.release();
+    player.tap("mMatPic0001");
+    EXPECT_EQ(choices.mMat, 3);
+    EXPECT_EQ(player.findAll("chk").size(), 1U);
+}
+
+TEST_F(Cooking, ThePackedLollipopsWearOnlyWhatWasChosenForThisDish) {
+    cook.wishes = {.candy = 1, .ribbon = 4, .topping = 5, .box = 2};
+    startAt(PutInDish);
+    cook.waitForAct("candy");
+    EXPECT_TRUE(player.sees("dish0002"));
+    for (const char* layer : {"candy0001", "ribon0004", "topping0005"})
+        EXPECT_EQ(player.findAll(layer).size(), 3U) << layer;
+
+    cook.leave();
+    cook.enter();
+    cook.wishes = {.candy = 2, .ribbon = DishChoices::NONE};
+    cook.skipTo(PutInDish);
+    cook.waitForAct("candy");
+    EXPECT_EQ(player.findAll("candy0002").size(), 3U);
+    EXPECT_FALSE(player.sees("ribon") || player.sees("topping"));
+}
+
+TEST_F(Cooking, AStepSoundIsNotRestartedAndEndsWithTheScene) {
+    startAt(PutInDish);
+    CookServices& services = Cook::controller();
+    services.playSound(SOUND_WATER_POUR, 999);
+    services.playSound(SOUND_WATER_POUR, 999);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_WATER_POUR.name), 1);
+
+    services.playSound(SOUND_DOUGH_MIX_LOW);
+    player.wait(10s);
+    services.playSound(SOUND_DOUGH_MIX_LOW);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_DOUGH_MIX_LOW.name), 2) << "one that has ended may come again";
+
+    cook.playStep();
+    EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(SOUND_WATER_POUR.name)));
+}
+
+TEST_F(Cooking, TheBarIsFilledByOneUnitOnlyAndKeepsItsScore) {
+    startAt(Menu);
+    ProgressObj& bar = Cook::controller().progressObj();
+    bar.initScore(2);
+    EXPECT_FALSE(bar.incScore());
+    bar.initBar(2);
+    EXPECT_EQ((std::vector{bar.incBar(), bar.incBar(), bar.incBar()}), (std::vector{false, true, false}));
+    EXPECT_EQ(bar.fraction(), 1);
+    EXPECT_TRUE(bar.incScore());
+    EXPECT_EQ(sounds.timesPlayed("mat_success"), 2);
+}
+
+/// Plays one step again and again, each time walking out of it a little later.
+class WalkingOut : public test::CookTest, public testing::WithParamInterface<StepId> {
+protected:
+    /// False when the step and the cover after it were over by then.
+    bool playFor(int ticks) {
+        struct Bored {};
+        test::Player fickle{[&] {
+            if (ticks-- == 0)
+                throw Bored{};
+            tick();
+        }};
+        try {
+            Cook other{fickle, cook.wishes};
+            other.playStep();
+            other.waitForStep();
+            return false;
+        } catch (const Bored&) {
+            player.release();
+            return true;
+        }
+    }
+
+    /// What a visit shows once the first customer has ordered.
+    std::vector<std::string> freshVisit() {
+        DataMgr::getInstance().setExp(0);
+        cook.enter();
+        player.wait(3s);
+        std::vector<std::string> shown;
+        collect(Cook::controller(), shown);
+        return shown;
+    }
+
+    static void collect(const engine::DisplayObject& object, std::vector<std::string>& shown) {
+        if (!object.visible() || object.alpha() == 0)
+            return;
+        const auto* image = dynamic_cast<const engine::Image*>(&object);
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&object);
+        if (!sprite)
+            shown.push_back(image ? image->texture().name() : typeid(object).name());
+        else
+            for (const auto& child : sprite->children())
+                collect(*child, shown);
+    }
+
+    /// The scenes that have no back button are left by a contest entry, which comes to the same.
+    void walkOut() {
+        shell().changeScreen(ChangeScreenId::CookToGame);
+        player.waitUntil([] { return shell().getNowScreen() == ScreenName::Game; });
+        const CharAni& avatar = CharAni::getInstance();
+        const engine::Point place = avatar.position();
+        for (int ticks = 0; ticks < 4 * engine::TICKS_PER_SECOND; ++ticks) {
+            tick();
+            ASSERT_TRUE(avatar.shown() && avatar.position() == place);
+            ASSERT_LE(avatar.currentTake(), CharAni::ANI_D3) << "she only idles in the hub";
+            ASSERT_EQ(Cook::controller().nowScene(), nullptr);
+        }
+        EXPECT_EQ(avatar.shownFashion(), avatar.returnSaveObj());
+        sendAwayWhatGreetsAnArrival();
+    }
+
+    void sendAwayWhatGreetsAnArrival() {
+        if (device.alert())
+            device.choose(1);
+        for (const char* button : {"xBtn", "okBtn"})
+            if (player.sees(button))
+                player.tap(button);
+        player.wait(0.6s);
+    }
+};
+
+TEST_P(WalkingOut, AtAnyMomentLeavesTheHubAloneAndTheNextVisitClean) {
+    startAtHub();
+    const std::vector<std::string> clean = freshVisit();
+    bool interrupted = true;
+    for (int ticks = 0; interrupted && !HasFailure(); ticks += 23) {
+        SCOPED_TRACE("after " + std::to_string(ticks) + " ticks");
+        walkOut();
+        cook.enter();
+        cook.skipTo(GetParam());
+        interrupted = playFor(ticks);
+        walkOut();
+        EXPECT_EQ(freshVisit(), clean);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WalkingOut, testing::Values(Guest, Menu, AddDeco, PutInDish, Deco, GuestFinish));
+
+} // namespace
+} // namespace game

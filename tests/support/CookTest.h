@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/manager/DataMgr.h"
+#include "support/Cook.h"
+#include "support/GameTest.h"
+
+namespace test {
+
+/// The fixture for plays on the cook screen.
+class CookTest : public GameTest {
+protected:
+    Cook cook{player};
+
+    /// Launches the game and goes to the first customer, with that much gold.
+    void startCooking(int purse = 0) {
+        startAtHub();
+        game::DataMgr::getInstance().incGold(purse - gold());
+        cook.enter();
+    }
+
+    /// The same, and on to the beginning of a step of the candy that `cook` wishes for.
+    void startAt(game::StepId step, int purse = 0) {
+        startCooking(purse);
+        cook.skipTo(step);
+    }
+
+    [[nodiscard]] static int gold() { return game::DataMgr::getInstance().getGold(); }
+    [[nodiscard]] static int hearts() { return game::DataMgr::getInstance().getExp(); }
+};
+
+} // namespace test
