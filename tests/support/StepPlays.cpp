@@ -1,4 +1,5 @@
 #include "support/Cook.h"
+#include "support/StoveGestures.h"
 
 #include <map>
 #include <stdexcept>
@@ -21,6 +22,10 @@ void answerMenu(Cook& cook) {
         cook.pick("mMatPic", cook.wishes.candy);
     else
         cook.pick("dishPic", cook.wishes.box);
+}
+
+void makeSyrup(Cook& cook) {
+    playSyrupUntil(cook, {});
 }
 
 void trim(Cook& cook, const std::string& act, int wish) {
@@ -66,9 +71,9 @@ void answerYes(Cook& cook) {
 }
 
 const std::map<StepId, StepPlay> STEP_PLAYS{
-    {StepId::Guest, takeOrder},   {StepId::Menu, answerMenu}, {StepId::AddDeco, addTrimmings},
-    {StepId::PutInDish, pack},    {StepId::Deco, decorate},   {StepId::GuestFinish, serve},
-    {StepId::YesOrNo, answerYes},
+    {StepId::Guest, takeOrder},   {StepId::Menu, answerMenu},  {StepId::AddDeco, addTrimmings},
+    {StepId::PutInDish, pack},    {StepId::Deco, decorate},    {StepId::GuestFinish, serve},
+    {StepId::YesOrNo, answerYes}, {StepId::Frypan, makeSyrup},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/cook/StepTable.h"
 
+#include "game/cook/ActFrypan.h"
 #include "game/cook/CustomerAct.h"
 #include "game/cook/PutInDish.h"
 #include "game/cook/deco/DecoFood.h"
@@ -34,6 +35,7 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::Guest, scene<CustomerAct>, always<CustomerAct::ORDER>},
     {StepId::GuestFinish, scene<CustomerAct>, always<CustomerAct::FINISH>},
     {StepId::Menu, scene<SelectMenu>, openQuestion},
+    {StepId::Frypan, scene<ActFrypan>, candyKind},
     {StepId::AddDeco, scene<AddDeco>, always<0>},
     {StepId::PutInDish, scene<PutInDish>, always<0>},
     {StepId::Deco, scene<DecoFood>, candyKind},

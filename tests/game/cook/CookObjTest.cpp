@@ -180,7 +180,8 @@ TEST_P(WalkingOut, AtAnyMomentLeavesTheHubAloneAndTheNextVisitClean) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, WalkingOut, testing::Values(Guest, Menu, AddDeco, PutInDish, Deco, GuestFinish));
+INSTANTIATE_TEST_SUITE_P(Scenes, WalkingOut,
+                         testing::Values(Guest, Menu, Frypan, AddDeco, PutInDish, Deco, GuestFinish));
 
 } // namespace
 } // namespace game

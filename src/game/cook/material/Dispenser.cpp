@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/base/Assets.h"
 #include "game/cook/CookServices.h"
+#include "game/cook/Gestures.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/Props.h"
 #include "game/manager/SoundMgr.h"
@@ -31,6 +32,8 @@ Clip* Dispenser::addToBody(std::string_view sequence, Point pivot) {
 void Dispenser::addArrow(std::string_view sequence, GuidePlace place) {
     _arrow = addProp(*this, Assets::getAtlasCook(), sequence, place.at);
     _arrow->setRotation(radians(place.degrees));
+    // At full size it would hide what it points out.
+    _arrow->setScale(0.68F);
 }
 
 ParticleSystem* Dispenser::addParticles(std::string_view description, std::string_view picture) {
@@ -63,6 +66,11 @@ void Dispenser::leave(Seconds destroyAfter) {
     _scope.after(destroyAfter, [this] { destroy(); });
 }
 
+bool Dispenser::count(int unit) {
+    _cook.progressObj().incBar();
+    return unit == _units;
+}
+
 void Dispenser::reportUnit(int unit) const {
     _report.onUnit(static_cast<float>(unit) / static_cast<float>(_units));
 }
@@ -73,13 +81,14 @@ void Dispenser::reportFinished() const {
 
 void Dispenser::listen() {
     showArrow();
-    _touches.on(touched, [this](const Touch& touch) {
+    const auto hear = [this](const Touch& touch) {
         if (touch.began()) {
             _arrow->setVisible(false);
             playSound(SOUND_TOUCH);
         }
         onTouch(touch);
-    });
+    };
+    _touches.on(touched, wholeTouches(hear));
 }
 
 void Dispenser::stopWork() {

@@ -40,6 +40,8 @@ protected:
 
     void showArrow() { _arrow->setVisible(true); }
     void ignoreTouches() { _touches.clear(); }
+    /// Puts the unit on the bar, and says whether it was the last.
+    bool count(int unit);
     void reportUnit(int unit) const;
     void reportFinished() const;
 

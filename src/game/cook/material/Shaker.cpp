@@ -68,7 +68,7 @@ void Shaker::shake() {
     if (_shakes == SHAKES)
         return;
     reportUnit(++_shakes);
-    if (_cook.progressObj().incBar()) {
+    if (count(_shakes)) {
         _cook.progressObj().clearEff();
         leave();
         reportFinished();

@@ -122,7 +122,7 @@ void TiltDispenser::pourUnit() {
         _scope.after(_pour.delay, [this, unit] { land(unit); });
     else
         land(unit);
-    if (_pour.countsOnLanding || !_cook.progressObj().incBar())
+    if (_pour.countsOnLanding || !count(unit))
         return;
 
     const Seconds settled = FADE_TIME + _pour.delay;
@@ -135,7 +135,7 @@ void TiltDispenser::pourUnit() {
 
 void TiltDispenser::land(int unit) {
     reportUnit(unit);
-    if (!_pour.countsOnLanding || !_cook.progressObj().incBar())
+    if (!_pour.countsOnLanding || !count(unit))
         return;
     stopFlow({});
     for (ParticleSystem* stream : _streams)
@@ -145,6 +145,7 @@ void TiltDispenser::land(int unit) {
 }
 
 void TiltDispenser::finish() {
+    _flow = Flow::Shut;
     if (_pour.sparkles)
         _cook.progressObj().clearEff();
     setTouchable(false);

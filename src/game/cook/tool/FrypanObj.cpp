@@ -54,6 +54,7 @@ void FrypanObj::act(ToolAct key, float value, float value2) {
     case ToolAct::Water:
         reveal(*_water);
         _water->setAlpha(value);
+        _water->setScale(std::lerp(0.5F, 1.0F, value));
         break;
     case ToolAct::Sugar: heap(*_sugar, value, 0); break;
     case ToolAct::Syrup:
