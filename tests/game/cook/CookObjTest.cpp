@@ -1,6 +1,8 @@
 #include "engine/display/Image.h"
 #include "game/base/Shell.h"
 #include "game/cook/ProgressObj.h"
+#include "game/extensions/ExtensionIds.h"
+#include "game/manager/AdMgr.h"
 #include "game/objects/ani/CharAni.h"
 #include "support/CookTest.h"
 
@@ -81,6 +83,24 @@ TEST_F(Cooking, AStepSoundIsNotRestartedAndEndsWithTheScene) {
 
     cook.playStep();
     EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(SOUND_WATER_POUR.name)));
+}
+
+TEST_F(Cooking, TheInterstitialOfAClearedStepFollowsThePlayerOut) {
+    startAt(PutInDish);
+    AdSettings settings;
+    settings.fullBannerProb = 0;
+    settings.fullBannerProb2 = 1;
+    AdMgr::getInstance().init(settings);
+    test::FakeExtension& ads = device.fakeExtension(extensionId::ADS);
+    ads.answers["isInterstitial"] = std::string{"TRUE"};
+
+    test::playOf(PutInDish)(cook);
+    player.waitUntil([this] { return sounds.timesPlayed(SOUND_SCENE_CHANGE.name) == 1; });
+    cook.leave();
+    EXPECT_TRUE(ads.callsOf("showInterstitial").empty());
+    player.wait(0.4s);
+    EXPECT_EQ(ads.callsOf("showInterstitial").size(), 1U);
+    EXPECT_EQ(Cook::controller().nowScene(), nullptr);
 }
 
 TEST_F(Cooking, TheBarIsFilledByOneUnitOnlyAndKeepsItsScore) {

@@ -156,7 +156,6 @@ void DecoFood::offerUnlock(DecoIcon& icon) {
     const auto routine = [this, &icon] { unlock(icon); };
     const bool byVideo = AdMgr::getInstance().hasVideoAd();
     shell().showMessage({.type = byVideo ? PopMsgType::UnlockDecoGoldAd : PopMsgType::UnlockDecoGold,
-                         .number = UNLOCK_COST,
                          .onYes = routine,
                          .onVideo = routine});
 }
