@@ -41,7 +41,7 @@ struct ParticleConfig {
     Colour endColour;
     /// A darker edge of this width lies under all the particles, so that those that overlap read as one liquid.
     float rim = 0;
-    /// A white gleam of this fraction of a particle's size lies over them all.
+    /// A white gleam of this fraction of a particle's size lies over them all, and they glow as if lit through.
     float gloss = 0;
     BlendMode blend = BlendMode::Inherit;
 };

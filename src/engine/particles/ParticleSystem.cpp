@@ -22,6 +22,12 @@ Colour deepened(Colour colour) {
     return {deepen(colour.r), deepen(colour.g), deepen(colour.b), colour.a};
 }
 
+/// The light is warm, which turns a dark red into toffee.
+Colour litThrough(Colour colour) {
+    return {std::lerp(colour.r, 1.0F, 0.32F), std::lerp(colour.g, 1.0F, 0.28F), std::lerp(colour.b, 1.0F, 0.1F),
+            colour.a};
+}
+
 } // namespace
 
 ParticleSystem::ParticleSystem(const ParticleConfig& config, Texture texture)
@@ -102,8 +108,10 @@ void ParticleSystem::draw(Painter& painter, const DrawState& state) const {
     if (_config.rim > 0)
         drawCoat(painter, state, Coat::Rim);
     drawCoat(painter, state, Coat::Body);
-    if (_config.gloss > 0)
+    if (_config.gloss > 0) {
+        drawCoat(painter, state, Coat::Glow);
         drawCoat(painter, state, Coat::Gloss);
+    }
 }
 
 void ParticleSystem::drawCoat(Painter& painter, const DrawState& state, Coat coat) const {
@@ -118,6 +126,9 @@ void ParticleSystem::drawCoat(Painter& painter, const DrawState& state, Coat coa
         if (coat == Coat::Rim) {
             size += 2 * _config.rim;
             colour = deepened(colour);
+        } else if (coat == Coat::Glow) {
+            size *= 0.8F;
+            colour = litThrough(colour);
         } else if (coat == Coat::Gloss) {
             at -= Point{size, size} * 0.16F;
             size *= _config.gloss;

@@ -53,7 +53,7 @@ private:
         Colour endColour;
     };
 
-    enum class Coat { Rim, Body, Gloss };
+    enum class Coat { Rim, Body, Glow, Gloss };
 
     void drawCoat(Painter& painter, const DrawState& state, Coat coat) const;
     void run(int ticks);
