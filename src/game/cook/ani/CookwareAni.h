@@ -1,30 +1,21 @@
 #pragma once
 
-#include "engine/display/Sprite.h"
-
-#include <string_view>
-
-namespace engine {
-class Armature;
-}
+#include "game/manager/AniMgr.h"
+#include "game/objects/ani/RigView.h"
 
 namespace game {
 
-/// A looping armature that decorates cookware: a flame, steam or bubbles. Its owner places it. It takes no touches,
-/// and is on the clock only while it is shown.
-class CookwareAni : public engine::Sprite {
-public:
-    virtual void destroy();
-
+/// A looping armature that decorates cookware: a flame, steam or bubbles. Its owner places it, and it takes no touches.
+class CookwareAni : public RigView {
 protected:
-    CookwareAni(std::string_view kind, engine::BlendMode blend);
+    CookwareAni(std::string_view kind, engine::BlendMode blend)
+        : RigView(AniMgr::getInstance().getFactoryCook(), kind) {
+        armature().setBlendMode(blend);
+        setTouchable(false);
+    }
 
     /// Shows the loop from its start.
-    void run();
-    [[nodiscard]] engine::DisplayObject& display() const;
-
-private:
-    std::shared_ptr<engine::Armature> _armature;
+    void run() { ani("a1"); }
 };
 
 } // namespace game

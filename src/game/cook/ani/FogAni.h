@@ -19,11 +19,11 @@ public:
             return;
         run();
         // The steam's own opacity stays its owner's, so a fade that is cut short leaves nothing behind.
-        display().setAlpha(0);
-        engine::tweenTo(_fade, display(), 1s, {.alpha = 1});
+        armature().setAlpha(0);
+        engine::tweenTo(_fade, armature(), 1s, {.alpha = 1});
     }
 
-    void destroy() override {
+    void destroy() {
         _fade.clear();
         CookwareAni::destroy();
     }
