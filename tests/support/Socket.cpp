@@ -1,6 +1,7 @@
 #include "support/Socket.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -66,6 +67,11 @@ std::string Socket::arrived() {
 
 std::string Socket::readToEnd() {
     return read(0);
+}
+
+bool Socket::abandoned() const {
+    pollfd watched{.fd = _descriptor, .events = POLLRDHUP};
+    return poll(&watched, 1, 0) > 0;
 }
 
 std::string Socket::read(int flags) {

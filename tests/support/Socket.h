@@ -26,6 +26,8 @@ public:
     std::string arrived();
     /// Everything until the other side hangs up.
     std::string readToEnd();
+    /// Whether the other side has hung up, read or not.
+    [[nodiscard]] bool abandoned() const;
 
 private:
     explicit Socket(int descriptor) : _descriptor(descriptor) {}

@@ -175,11 +175,11 @@ void Http::postMultipart(Scope& owner, const std::string& url, const std::vector
     start(owner, std::move(transfer));
 }
 
-bool Http::awaitReplies(std::chrono::milliseconds patience) {
+bool Http::awaitReplies(std::chrono::milliseconds patience, int stalled) {
     const auto deadline = Clock::now() + patience;
     while (true) {
         pump();
-        if (std::none_of(_transfers.begin(), _transfers.end(), std::mem_fn(&Transfer::running)))
+        if (std::count_if(_transfers.begin(), _transfers.end(), std::mem_fn(&Transfer::running)) <= stalled)
             return true;
         if (Clock::now() >= deadline)
             return false;

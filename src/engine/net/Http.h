@@ -47,9 +47,10 @@ public:
     /// True while a request has not been answered to its owner.
     [[nodiscard]] bool busy() const { return !_transfers.empty(); }
 
-    /// Blocks until every exchange has ended or the time is up, and tells which. The next tick hands the replies over
-    /// in the order of their requests, so a run that calls this before each tick does not depend on the network's pace.
-    bool awaitReplies(std::chrono::milliseconds patience);
+    /// Blocks until all but `stalled` exchanges have ended or the time is up, and tells which. The next tick hands the
+    /// replies over in the order of their requests, so a run that calls this before each tick does not depend on the
+    /// network's pace.
+    bool awaitReplies(std::chrono::milliseconds patience, int stalled = 0);
 
 private:
     class Transfer;

@@ -1,0 +1,61 @@
+#include "support/Damage.h"
+
+#include <array>
+
+namespace test {
+
+namespace {
+
+constexpr std::array ODD_VALUES{"null",
+                                "true",
+                                "0",
+                                "-1",
+                                "7",
+                                "99999",
+                                "2147483647",
+                                "-2147483648",
+                                "1e300",
+                                "0.5",
+                                "[]",
+                                "[[]]",
+                                "{}",
+                                "[{}]",
+                                R"("")",
+                                R"("TRUE")",
+                                R"("FALSE")",
+                                R"("../..")",
+                                R"("\u0000{}%s\n")",
+                                R"("😀사탕あめ")"};
+
+void replaceValue(std::string& json, std::size_t from, engine::Random& dice) {
+    const auto colon = json.find("\":", from);
+    if (colon == std::string::npos)
+        return;
+    const auto begin = colon + 2;
+    const bool quoted = json[begin] == '"';
+    const auto last = quoted ? json.find('"', begin + 1) : json.find_first_of(",}", begin) - 1;
+    if (json[begin] != '{' && json[begin] != '[' && last < json.size())
+        json.replace(begin, last + 1 - begin, ODD_VALUES.at(dice.below(ODD_VALUES.size())));
+}
+
+void mangle(std::string& bytes, std::size_t at, engine::Random& dice) {
+    const std::size_t length = 1 + dice.below(16);
+    switch (dice.below(6)) {
+    case 0: bytes.resize(at); break;
+    case 1: bytes.erase(at, length); break;
+    case 2: bytes.insert(at, bytes.substr(at, length)); break;
+    case 3: bytes[at] = static_cast<char>(dice.bits()); break;
+    default: bytes[at] = static_cast<char>(bytes[at] ^ 1 << dice.below(8));
+    }
+}
+
+} // namespace
+
+std::string damaged(std::string bytes, engine::Random& dice) {
+    const bool staysJson = bytes.starts_with('{') && dice.chance(0.8);
+    for (int left = 1 + dice.below(staysJson ? 12 : 3); left > 0 && !bytes.empty(); --left)
+        (staysJson ? replaceValue : mangle)(bytes, dice.below(static_cast<int>(bytes.size())), dice);
+    return bytes;
+}
+
+} // namespace test

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Random.h"
+
+#include <string>
+
+namespace test {
+
+/// The bytes after a mishap or a few. Most JSON stays JSON, with values that nobody expects.
+[[nodiscard]] std::string damaged(std::string bytes, engine::Random& dice);
+
+} // namespace test
