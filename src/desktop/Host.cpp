@@ -3,8 +3,8 @@
 #include "desktop/Pacer.h"
 #include "engine/Compositor.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
-#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -12,15 +12,12 @@ namespace desktop {
 
 namespace {
 
-std::string findAssets() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-}
-
-std::unique_ptr<server::Server> startServer(const Options& options, const DataFolder& folder) {
+std::unique_ptr<server::Server> startServer(const Options& options, const DataFolder& folder,
+                                            const AssetFolder& assets) {
     if (!options.gameServer.empty() && !options.uploadServer.empty())
         return nullptr;
     return std::make_unique<server::Server>(server::Settings{
-        .dataDir = folder.path() + "/server", .assetDir = findAssets(), .contentFile = options.serverContent});
+        .dataDir = folder.path() + "/server", .assetDir = assets.path(), .contentFile = options.serverContent});
 }
 
 game::Servers addressesOf(const Options& options, const server::Server* builtIn) {
@@ -32,22 +29,25 @@ game::Servers addressesOf(const Options& options, const server::Server* builtIn)
 
 Host::Host(const Options& options)
     : _folder(options.dataDir), _window("Dorva's Kitchen", engine::STAGE_SIZE, engine::GlWindow::Kind::Shown),
-      _server(startServer(options, _folder)), _device(options.uploadServer.empty() ? _server.get() : nullptr),
+      _server(startServer(options, _folder, _assets)), _device(options.uploadServer.empty() ? _server.get() : nullptr),
       _runtime({
           .device = _device,
           .mixer = _mixer,
           .renderer = [this]() -> engine::Renderer& { return _window.renderer(); },
           .driverDescription = engine::Renderer::driverDescription(),
           .dataDir = _folder.path(),
-          .assetDir = findAssets(),
+          .assetDir = _assets.path(),
           .seed = std::random_device{}(),
           .screen = _window.size(),
       }),
-      _events(_window, _runtime), _game(addressesOf(options, _server.get())) {}
+      _events(_window, _runtime), _game(addressesOf(options, _server.get())) {
+    _window.setIcon(engine::Texture::fromFile(_assets.path() + "/system/icon.png").toBitmap());
+}
 
 void Host::run() {
     Pacer pacer{Pacer::Clock::now()};
     while (!_device.quitting()) {
+        _assets.poll();
         _events.poll();
         for (int ticks = pacer.takeTicks(Pacer::Clock::now()); ticks > 0 && !_device.quitting(); --ticks)
             _runtime.tick();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/AssetFolder.h"
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/WindowEvents.h"
@@ -19,8 +20,8 @@ struct Options {
     std::string serverContent;
 };
 
-/// The program around the game: it puts together the data folder, the window, the built-in server and the engine,
-/// and keeps them running.
+/// The program around the game: it puts together the assets, the data folder, the window, the built-in server and the
+/// engine, and keeps them running.
 class Host {
 public:
     /// Throws `std::runtime_error` with one clear line when any of them cannot be had.
@@ -34,6 +35,7 @@ private:
     void rest();
 
     // Taken down from last to first: the engine closes its connections before the server stops.
+    AssetFolder _assets{AssetFolder::standardPath()};
     DataFolder _folder;
     engine::GlWindow _window;
     std::unique_ptr<server::Server> _server;

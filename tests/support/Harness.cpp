@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "desktop/AssetFolder.h"
 #include "engine/Compositor.h"
 #include "engine/net/Http.h"
 #include "engine/render/Codec.h"
@@ -57,7 +58,7 @@ engine::GlWindow& Harness::window() {
 }
 
 std::string Harness::assetDir() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    return desktop::AssetFolder::standardPath();
 }
 
 } // namespace test

@@ -1,4 +1,5 @@
 #include "bake/Art.h"
+#include "bake/Checksums.h"
 #include "bake/Fonts.h"
 #include "bake/sound/Sounds.h"
 
@@ -19,6 +20,7 @@ void bakeAll(const Folders& folders) {
     copyPlainFiles(folders, "server", ".json");
     bakeArt(folders);
     bakeSounds(folders);
+    writeChecksums(folders);
 }
 
 } // namespace

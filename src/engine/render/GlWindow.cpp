@@ -77,6 +77,14 @@ Size GlWindow::pixelSize() const {
     return measured(SDL_GL_GetDrawableSize, handle());
 }
 
+void GlWindow::setIcon(Bitmap icon) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels().data(), icon.width(), icon.height(), 32,
+                                           icon.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface};
+    SDL_SetWindowIcon(handle(), surface.get());
+}
+
 void GlWindow::present() {
     SDL_GL_SwapWindow(handle());
     if (Renderer::contextLost())

@@ -9,6 +9,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class Bitmap;
 class Renderer;
 
 /// A window with an OpenGL ES 2 context and the renderer that belongs to it. One exists at a time.
@@ -28,6 +29,8 @@ public:
     /// In the units of mouse positions, which on a HiDPI screen are larger than pixels.
     [[nodiscard]] Size size() const;
     [[nodiscard]] Size pixelSize() const;
+
+    void setIcon(Bitmap icon);
 
     /// Shows what was drawn, and renews the context if the driver has lost it.
     void present();
