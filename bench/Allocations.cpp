@@ -24,6 +24,10 @@ void operator delete(void* block, std::size_t /*size*/) noexcept {
     std::free(block);
 }
 
-std::size_t bench::allocations() {
-    return count;
+double bench::allocationsPerFrame(const std::function<void()>& frame) {
+    constexpr int FRAMES = 120;
+    const std::size_t before = count;
+    for (int i = 0; i < FRAMES; ++i)
+        frame();
+    return static_cast<double>(count - before) / FRAMES;
 }

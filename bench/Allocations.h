@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstddef>
+#include <functional>
 
 namespace bench {
 
-/// How often this thread has allocated so far. The program's global allocator counts.
-std::size_t allocations();
+/// How often a frame allocates on this thread, over two seconds' worth of them. The program's global allocator counts,
+/// so what C libraries and the graphics driver take from malloc is left out.
+double allocationsPerFrame(const std::function<void()>& frame);
 
 } // namespace bench

@@ -10,13 +10,18 @@ namespace {
 constexpr int TURNS = 60;
 constexpr int FRAMES_A_TURN = 5;
 
-double timed(const std::function<void()>& frame) {
+} // namespace
+
+double timed(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
-    frame();
+    work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-} // namespace
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples.at(samples.size() / 2);
+}
 
 std::vector<double> race(const std::vector<Runner>& runners) {
     std::vector<std::vector<double>> times(runners.size());
@@ -29,11 +34,8 @@ std::vector<double> race(const std::vector<Runner>& runners) {
         }
     }
 
-    std::vector<double> medians;
-    for (auto& samples : times) {
-        std::sort(samples.begin(), samples.end());
-        medians.push_back(samples[samples.size() / 2]);
-    }
+    std::vector<double> medians(times.size());
+    std::transform(times.begin(), times.end(), medians.begin(), median);
     return medians;
 }
 

@@ -1,6 +1,5 @@
 #include "bench/ReferenceScene.h"
 
-#include "bench/Allocations.h"
 #include "bench/Race.h"
 #include "bench/Report.h"
 #include "engine/Compositor.h"
@@ -8,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
+#include "support/Harness.h"
 
 #include <SDL.h>
 #include <stdexcept>
@@ -106,17 +106,11 @@ private:
     SDL_Texture* _page; ///< The renderer's.
 };
 
-double allocationsPerFrame(const std::function<void()>& frame) {
-    constexpr int FRAMES = 60;
-    const std::size_t before = allocations();
-    for (int i = 0; i < FRAMES; ++i)
-        frame();
-    return static_cast<double>(allocations() - before) / FRAMES;
-}
-
 } // namespace
 
-void measureReferenceScene(GlWindow& window, Report& report) {
+void measureReferenceScene(Report& report) {
+    const test::Harness harness;
+    GlWindow& window = test::Harness::window();
     const Runner ours{
         .frame =
             [] {
@@ -138,8 +132,6 @@ void measureReferenceScene(GlWindow& window, Report& report) {
     report.add("sdl_renderer_ms", times[1]);
     report.add("reference_scene_vs_sdl_renderer", times[0] / times[1], 1);
     report.add("reference_scene_draw_calls", window.renderer().drawCalls(), 1);
-    report.add("idle_allocations_per_frame", allocationsPerFrame(ours.frame), 0);
-    runtime().stage().removeChildren();
 }
 
 } // namespace bench

@@ -1,37 +1,53 @@
+#include "bench/Launches.h"
 #include "bench/ReferenceScene.h"
 #include "bench/Report.h"
-#include "desktop/DesktopDevice.h"
-#include "engine/Runtime.h"
-#include "engine/audio/SdlMixer.h"
-#include "engine/render/GlWindow.h"
+#include "bench/Screens.h"
+#include "bench/Tours.h"
 #include "engine/render/Renderer.h"
+#include "support/Harness.h"
+
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <exception>
 
 namespace {
 
-bench::Report measure() {
-    engine::GlWindow window{"bench", engine::STAGE_SIZE, engine::GlWindow::Kind::Offscreen};
-    std::puts(engine::Renderer::driverDescription().c_str());
-    desktop::DesktopDevice device;
-    engine::SdlMixer mixer;
-    const engine::Runtime runtime{
-        {.device = device, .mixer = mixer, .renderer = [&window]() -> engine::Renderer& { return window.renderer(); }}};
+using namespace bench;
 
-    bench::Report report;
-    bench::measureReferenceScene(window, report);
+/// In the order in which they are measured.
+const std::vector<std::pair<std::string, void (*)(Report&)>> GROUPS{
+    {"memory", [](Report& report) { measureTours(measureLaunches(report), report); }},
+    {"minimised", measureMinimised},
+    {"screens", measureScreens},
+    {"reference", measureReferenceScene},
+};
+
+Report measure(const std::string& only) {
+    test::Harness::window();
+    std::puts(engine::Renderer::driverDescription().c_str());
+    Report report;
+    for (const auto& [name, measureGroup] : GROUPS)
+        if (only.empty() || only == name)
+            measureGroup(report);
     return report;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    std::string json;
+    std::string only;
+    CLI::App app{"Measures the game's speed and memory, each figure beside its base."};
     try {
-        const bench::Report report = measure();
+        app.add_option("--json", json, "Also write the figures here")->type_name("FILE");
+        app.add_option("--only", only, "One group of figures")->check(CLI::IsMember(GROUPS));
+        app.parse(argc, argv);
+        const Report report = measure(only);
         report.print();
-        if (argc > 1)
-            report.writeJson(argv[1]);
+        if (!json.empty())
+            report.writeJson(json);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dorva-bench: %s\n", error.what());
         return 1;

@@ -28,7 +28,7 @@ void Harness::restartEngine() {
     _runtime.reset();
     _runtime = std::make_unique<engine::Runtime>(engine::Surroundings{
         .device = device,
-        .mixer = sounds,
+        .mixer = *mixer,
         .renderer = []() -> engine::Renderer& { return window().renderer(); },
         .driverDescription = driverDescription,
         .dataDir = dataDir.path(),

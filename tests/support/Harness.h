@@ -28,14 +28,15 @@ public:
     TempDir dataDir;
     Player player{[this] { tick(); }};
 
-    /// These two take effect at the next `restartEngine`.
+    /// These three take effect at the next `restartEngine`.
     std::uint64_t seed = 1;
+    engine::Mixer* mixer = &sounds;
     std::string driverDescription = "test driver";
     /// Off for a test whose server answers late or never.
     bool awaitsReplies = true;
 
     [[nodiscard]] static engine::Stage& stage() { return engine::runtime().stage(); }
-    void tick();
+    virtual void tick();
     /// A new run on the same device and files.
     void restartEngine();
 

@@ -1,0 +1,31 @@
+#include "bench/Play.h"
+
+#include "engine/Compositor.h"
+#include "engine/render/Renderer.h"
+#include "game/base/Shell.h"
+
+namespace bench {
+
+void Play::draw() {
+    engine::runtime().compositor().show(engine::STAGE_SIZE);
+    engine::Renderer::finish();
+}
+
+void Play::enterHub() {
+    player.tap({240, 604});
+    arrive();
+}
+
+void Play::change(game::ChangeScreenId id) {
+    game::shell().changeScreen(id);
+    arrive();
+}
+
+void Play::arrive() {
+    waitForScreen();
+    player.wait(0.5s);
+    while (device.takeBackKey())
+        player.wait(0.5s);
+}
+
+} // namespace bench

@@ -1,0 +1,88 @@
+#include "bench/Tours.h"
+
+#include "bench/Memory.h"
+#include "bench/Play.h"
+#include "bench/Race.h"
+#include "bench/Report.h"
+#include "engine/audio/SdlMixer.h"
+#include "engine/display/Image.h"
+#include "engine/net/Http.h"
+#include "game/base/Shell.h"
+
+#include <SDL_hints.h>
+
+namespace bench {
+
+using game::ChangeScreenId;
+
+namespace {
+
+constexpr int TOURS = 20;
+/// From the swap of the screens until the loading picture begins to fade.
+constexpr double COVERED_MILLISECONDS = 800;
+
+/// A play that draws as it goes, and sorts the time of its frames by whether the loading picture hid them.
+class Tour : public Play {
+public:
+    explicit Tour(engine::Mixer& speaker) { mixer = &speaker; }
+
+    int ticksAFrame = 1;
+    double longestLoading = 0;
+    double longestFrameInView = 0;
+
+    void goRound();
+
+private:
+    void tick() override;
+
+    int _ticks = 0;
+    double _loading = 0;
+};
+
+void Tour::tick() {
+    engine::runtime().http().awaitReplies(20s);
+    const double time = timed([this] {
+        Play::tick();
+        if (++_ticks % ticksAFrame == 0)
+            draw();
+    });
+
+    const auto cover = test::Player::findAll("interLoad");
+    const bool covered = !cover.empty() && cover.front()->alpha() == 1;
+    _loading = covered ? _loading + time : 0;
+    longestLoading = std::max(longestLoading, _loading);
+    if (!covered)
+        longestFrameInView = std::max(longestFrameInView, time);
+}
+
+void Tour::goRound() {
+    player.wait(1s);
+}
+
+} // namespace
+
+void measureTours(double emptyMegabytes, Report& report) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    engine::SdlMixer speaker;
+    Tour tour{speaker};
+    tour.startAtTitle();
+    tour.enterHub();
+    tour.longestFrameInView = 0;
+    tour.goRound();
+    report.add("longest_frame_in_view_ms", tour.longestFrameInView);
+    report.add("longest_loading_ms", tour.longestLoading, COVERED_MILLISECONDS);
+    report.add("peak_rss_mb", peakMegabytes());
+    report.add("empty_rss_mb", emptyMegabytes);
+    report.add("peak_rss_vs_empty", peakMegabytes() / emptyMegabytes, 3);
+
+    tour.ticksAFrame = 20;
+    tour.goRound();
+    const double second = residentMegabytes();
+    for (int round = 2; round < TOURS; ++round)
+        tour.goRound();
+    report.add("second_tour_rss_mb", second);
+    report.add("last_tour_rss_mb", residentMegabytes());
+    report.add("rss_growth_percent", 100 * (residentMegabytes() / second - 1), 2);
+}
+
+} // namespace bench
