@@ -23,7 +23,7 @@ std::string complaintAbout(const std::string& path) try {
 TEST(AssetFolder, NamesAFileThatIsMissingCutShortOrChanged) {
     const test::TempDir dir;
     const fs::path baked = test::Harness::assetDir();
-    fs::copy(baked, dir.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(baked, dir.path(), fs::copy_options::recursive);
     EXPECT_EQ(complaintAbout(dir.path()), "");
 
     for (const char* name : {"atlases/Deco.png", "rigs/Cook.skeleton.xml", "sounds/coin.wav", "checksums.txt"}) {
