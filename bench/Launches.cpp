@@ -33,7 +33,7 @@ std::vector<char*> nullTerminated(std::vector<std::string>& words) {
 }
 
 Answer probe(std::vector<std::string> command, std::vector<std::string> settings = {}) {
-    settings.insert(settings.end(), {"LD_PRELOAD=" DORVA_PROBE, "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    settings.insert(settings.end(), {"LD_PRELOAD=" DORVA_PROBE, "SDL_AUDIODRIVER=dummy"});
     for (char** inherited = environ; *inherited; ++inherited)
         if (const std::string_view setting = *inherited; !setting.starts_with("SDL_") && !setting.starts_with("LD_PRE"))
             settings.emplace_back(setting);

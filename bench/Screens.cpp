@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "game/base/Shell.h"
 #include "game/manager/HeartMgr.h"
+#include "support/Cook.h"
+#include "support/StoveGestures.h"
 
 namespace bench {
 
@@ -34,10 +36,33 @@ void openPopup(Play& play) {
     play.player.wait(0.5s);
 }
 
+void openWardrobe(Play& play) {
+    play.enterHub();
+    play.change(ChangeScreenId::GameToDorva);
+}
+
+void pourSyrup(Play& play) {
+    play.enterHub();
+    test::Cook cook{play.player};
+    cook.enter();
+    cook.skipTo(game::StepId::Frypan);
+    test::playSyrupUntil(cook, "water");
+    test::tip(play.player, {340, 335});
+    play.player.wait(0.5s);
+}
+
+void decorate(Play& play) {
+    play.enterHub();
+    test::Cook cook{play.player};
+    cook.enter();
+    cook.skipTo(game::StepId::Deco);
+    play.player.tap("icon00000");
+    play.player.wait(0.5s);
+}
+
 constexpr Scene SCENES[] = {
-    {"title", [](Play&) {}},
-    {"hub", throwCoins},
-    {"popup", openPopup},
+    {"title", [](Play&) {}}, {"hub", throwCoins},      {"wardrobe", openWardrobe},
+    {"syrup", pourSyrup},    {"decoration", decorate}, {"popup", openPopup},
 };
 
 struct Cost {

@@ -8,6 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/net/Http.h"
 #include "game/base/Shell.h"
+#include "support/Cook.h"
 
 #include <SDL_hints.h>
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int TOURS = 20;
 /// From the swap of the screens until the loading picture begins to fade.
 constexpr double COVERED_MILLISECONDS = 800;
+constexpr double TICK_MILLISECONDS = std::chrono::duration<double, std::milli>{engine::TICK}.count();
 
 /// A play that draws as it goes, and sorts the time of its frames by whether the loading picture hid them.
 class Tour : public Play {
@@ -27,7 +29,7 @@ public:
     explicit Tour(engine::Mixer& speaker) { mixer = &speaker; }
 
     int ticksAFrame = 1;
-    double longestLoading = 0;
+    double longestLoading = 0; ///< By how much the frames under one showing of the picture overran their ticks.
     double longestFrameInView = 0;
 
     void goRound();
@@ -49,14 +51,28 @@ void Tour::tick() {
 
     const auto cover = test::Player::findAll("interLoad");
     const bool covered = !cover.empty() && cover.front()->alpha() == 1;
-    _loading = covered ? _loading + time : 0;
+    _loading = covered ? _loading + std::max(0.0, time - TICK_MILLISECONDS) : 0;
     longestLoading = std::max(longestLoading, _loading);
     if (!covered)
         longestFrameInView = std::max(longestFrameInView, time);
 }
 
 void Tour::goRound() {
+    change(ChangeScreenId::GameToDorva);
+    change(ChangeScreenId::DorvaToGame);
+
+    game::shell().showCustomPopup(game::CustomPopupId::Shop);
     player.wait(1s);
+    player.tap("xBtn");
+    player.wait(1s);
+
+    change(ChangeScreenId::GameToCook);
+    test::Cook cook{player};
+    cook.skipTo(game::StepId::Frypan);
+    player.wait(1s);
+    cook.skipTo(game::StepId::Deco);
+    player.wait(1s);
+    change(ChangeScreenId::CookToGame);
 }
 
 } // namespace
