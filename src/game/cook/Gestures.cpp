@@ -118,6 +118,10 @@ DropTest onto(const DisplayObject* target) {
     return [target](Point at) { return target->covers(at); };
 }
 
+Act happen(Done event) {
+    return {{}, [event = std::move(event)](ActRunner& runner) { complete(runner, event); }};
+}
+
 Act drag(std::string_view name, Drag how, Done done) {
     const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
         runner.cook().showGuide(GuideKind::Drag, how.hint);

@@ -36,6 +36,9 @@ struct Drag {
     std::function<void()> onMiss;
 };
 
+/// Something that happens between two gestures, without the player.
+Act happen(Done event);
+
 /// Dragging a prop until it is dropped in the right place. A miss may be tried again without limit.
 Act drag(std::string_view name, Drag how, Done done);
 /// The same for a prop that first slides in to its home, and is hidden once it has arrived.

@@ -1,8 +1,15 @@
 #include "game/cook/StepTable.h"
 
+#include "game/cook/ActCut.h"
+#include "game/cook/ActFreeze.h"
 #include "game/cook/ActFrypan.h"
+#include "game/cook/ActWash.h"
 #include "game/cook/CustomerAct.h"
+#include "game/cook/DrawCandy.h"
+#include "game/cook/MakeFrame.h"
+#include "game/cook/MakeShape.h"
 #include "game/cook/PutInDish.h"
+#include "game/cook/RemoveCup.h"
 #include "game/cook/deco/DecoFood.h"
 #include "game/cook/menu/AddDeco.h"
 #include "game/cook/menu/SelectMenu.h"
@@ -36,6 +43,13 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::GuestFinish, scene<CustomerAct>, always<CustomerAct::FINISH>},
     {StepId::Menu, scene<SelectMenu>, openQuestion},
     {StepId::Frypan, scene<ActFrypan>, candyKind},
+    {StepId::Wash, scene<ActWash>, always<0>},
+    {StepId::Cut, scene<ActCut>, candyKind},
+    {StepId::MakeFrame, scene<MakeFrame>, always<0>},
+    {StepId::MakeShape, scene<MakeShape>, candyKind},
+    {StepId::Freeze, scene<ActFreeze>, candyKind},
+    {StepId::RemoveCup, scene<RemoveCup>, candyKind},
+    {StepId::DrawCandy, scene<DrawCandy>, candyKind},
     {StepId::AddDeco, scene<AddDeco>, always<0>},
     {StepId::PutInDish, scene<PutInDish>, always<0>},
     {StepId::Deco, scene<DecoFood>, candyKind},
