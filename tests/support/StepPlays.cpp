@@ -1,3 +1,4 @@
+#include "support/BenchGestures.h"
 #include "support/Cook.h"
 #include "support/StoveGestures.h"
 
@@ -71,9 +72,11 @@ void answerYes(Cook& cook) {
 }
 
 const std::map<StepId, StepPlay> STEP_PLAYS{
-    {StepId::Guest, takeOrder},   {StepId::Menu, answerMenu},  {StepId::AddDeco, addTrimmings},
-    {StepId::PutInDish, pack},    {StepId::Deco, decorate},    {StepId::GuestFinish, serve},
-    {StepId::YesOrNo, answerYes}, {StepId::Frypan, makeSyrup},
+    {StepId::Guest, takeOrder},   {StepId::Menu, answerMenu},     {StepId::AddDeco, addTrimmings},
+    {StepId::PutInDish, pack},    {StepId::Deco, decorate},       {StepId::GuestFinish, serve},
+    {StepId::YesOrNo, answerYes}, {StepId::Frypan, makeSyrup},    {StepId::Wash, washFruit},
+    {StepId::Cut, cutFruit},      {StepId::MakeFrame, makeMould}, {StepId::MakeShape, fillMould},
+    {StepId::Freeze, freeze},     {StepId::RemoveCup, unmould},   {StepId::DrawCandy, drawFace},
 };
 
 } // namespace
