@@ -7,20 +7,26 @@
 #include "game/extensions/ContactMgr.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
+#include "game/manager/FriendMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/BgObj.h"
 #include "game/objects/ani/CharAni.h"
+#include "game/screens/InBoard.h"
 #include "game/screens/InCook.h"
 #include "game/screens/InDorva.h"
+#include "game/screens/InFriend.h"
 #include "game/screens/InGame.h"
 #include "game/screens/Intro.h"
 #include "game/ui/HouseAdMgr.h"
 #include "game/ui/PopAwards.h"
 #include "game/ui/PopHeart.h"
 #include "game/ui/PopHelp.h"
+#include "game/ui/PopHouseRank.h"
 #include "game/ui/PopImgNotice.h"
+#include "game/ui/PopKing.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/PopNewGame.h"
+#include "game/ui/PopRandVote.h"
 #include "game/ui/PopShop.h"
 #include "game/ui/TopInter.h"
 #include "game/util/Layout.h"
@@ -52,15 +58,20 @@ void Game::buildScreens() {
     _bgObj = add<BgObj>();
     _screens[ScreenName::Game] = _inGame = add<InGame>(*_bgObj);
     _screens[ScreenName::Cook] = add<InCook>(*_bgObj);
+    _screens[ScreenName::Board] = add<InBoard>();
     _screens[ScreenName::Dorva] = add<InDorva>(*_bgObj);
+    _screens[ScreenName::Friend] = _inFriend = add<InFriend>(*_bgObj);
     _screens[ScreenName::Intro] = add<Intro>([this] { makeScreen(); });
 }
 
 void Game::buildPopups() {
+    _popHouseRank = add<PopHouseRank>();
+    _popKing = add<PopKing>();
     _popShop = add<PopShop>();
     _popHelp = add<PopHelp>();
     _popAwards = add<PopAwards>();
     _topInter = add<TopInter>();
+    _popRandVote = add<PopRandVote>();
     _popHeart = add<PopHeart>();
     addChild(PopMsg::share());
     _popImgNotice = add<PopImgNotice>();
@@ -113,18 +124,33 @@ void Game::showCustomPopup(CustomPopupId id, PopupData data) {
     case CustomPopupId::Help: return _popHelp->init();
     case CustomPopupId::Award: return _popAwards->init();
     case CustomPopupId::NewGame: return _popNewGame->init();
+    case CustomPopupId::King: return _popKing->init(std::get<BoardData>(data));
+    case CustomPopupId::HouseRank:
+        if (const auto* ranking = FriendMgr::getInstance().getRankData())
+            _popHouseRank->init(*ranking);
+        return;
+    case CustomPopupId::RandVote: return _popRandVote->init();
     case CustomPopupId::NoticeImgData: return _popImgNotice->initData(std::get<PictureNotice>(data));
     case CustomPopupId::NoticeImg: return _popImgNotice->init();
-    default: return;
     }
 }
 
-void Game::visitFriend(const FriendData& /*kitchen*/, bool /*fromRanking*/) {}
+void Game::visitFriend(const FriendData& kitchen, bool fromRanking) {
+    if (!_changing.idle())
+        return;
+    // A visit that is left through the ranking has not sent its report yet.
+    _inFriend->chkSave();
+    _inFriend->setFriendData(kitchen, fromRanking);
+    if (_nowScreen != ScreenName::Friend)
+        return changeScreen(ChangeScreenId::GameToFriend);
+    _curtains->showInterload();
+    _changing.after(0.5s, [this] { _inFriend->initialize(); });
+}
 
 void Game::changeScreen(ChangeScreenId id) {
     // The loading picture keeps fingers away, but a timer or a reply may still ask for a second change meanwhile.
     const NavigationEvent change = NavigationEvent::of(id);
-    if (!_changing.idle() || change.leaves != _nowScreen || !_screens.contains(change.enters))
+    if (!_changing.idle() || change.leaves != _nowScreen)
         return;
     if (change.leaves == ScreenName::Game)
         AniMgr::getChar()->getCharThumb();

@@ -10,13 +10,17 @@ namespace game {
 
 class BgObj;
 class Curtains;
+class InFriend;
 class InGame;
 class InScreen;
 class PopAwards;
 class PopHeart;
 class PopHelp;
+class PopHouseRank;
 class PopImgNotice;
+class PopKing;
 class PopNewGame;
+class PopRandVote;
 class PopShop;
 class TopInter;
 
@@ -51,10 +55,14 @@ private:
     BgObj* _bgObj = nullptr;
     std::map<ScreenName, InScreen*> _screens;
     InGame* _inGame = nullptr;
+    InFriend* _inFriend = nullptr;
+    PopHouseRank* _popHouseRank = nullptr;
+    PopKing* _popKing = nullptr;
     PopShop* _popShop = nullptr;
     PopHelp* _popHelp = nullptr;
     PopAwards* _popAwards = nullptr;
     TopInter* _topInter = nullptr;
+    PopRandVote* _popRandVote = nullptr;
     PopHeart* _popHeart = nullptr;
     PopImgNotice* _popImgNotice = nullptr;
     PopNewGame* _popNewGame = nullptr;

@@ -6,8 +6,8 @@
 namespace game {
 
 Popup::Popup(float dimAlpha) {
-    // Large enough to cover the stage while the pop-up is still at half size, and a little off centre.
-    addCentred<engine::Quad>(*this, STAGE_CENTRE, engine::Size{1200, 2000}, engine::BLACK)->setAlpha(dimAlpha);
+    // Large enough to cover the stage while the pop-up is at its smallest, and a little off centre.
+    addCentred<engine::Quad>(*this, STAGE_CENTRE, engine::Size{1800, 3000}, engine::BLACK)->setAlpha(dimAlpha);
     setPivot(STAGE_CENTRE);
     setPosition(STAGE_CENTRE);
     setVisible(false);
@@ -24,9 +24,9 @@ void Popup::openAtOnce() {
     setVisible(true);
 }
 
-void Popup::shrinkAway(std::function<void()> onHidden) {
+void Popup::shrinkAway(std::function<void()> onHidden, float scale) {
     _whileOpen.clear();
-    engine::tweenTo(_whileOpen, *this, 0.3s, {.scale = 0.5, .ease = engine::Ease::BackIn});
+    engine::tweenTo(_whileOpen, *this, 0.3s, {.scale = scale, .ease = engine::Ease::BackIn});
     _whileOpen.after(0.3s, [this, onHidden = std::move(onHidden)] {
         closeAtOnce();
         if (onHidden)

@@ -15,8 +15,8 @@ protected:
     void open();
     /// The same without the growing.
     void openAtOnce();
-    /// Ends what is pending, shrinks the pop-up in 0.3 s, hides it and then calls back.
-    void shrinkAway(std::function<void()> onHidden = {});
+    /// Ends what is pending, shrinks the pop-up to a scale in 0.3 s, hides it and then calls back.
+    void shrinkAway(std::function<void()> onHidden = {}, float scale = 0.5F);
     /// Ends what is pending and hides the pop-up.
     void closeAtOnce();
 

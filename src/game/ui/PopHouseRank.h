@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/base/FriendData.h"
+#include "game/objects/Popup.h"
+
+#include <vector>
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class PopHouseRankObj;
+class ScrollSprite;
+
+/// The kitchens with the most likes, under the player's own. A tap on a thumbnail visits that kitchen. The rows are
+/// made at the first opening and stay as they are for the run.
+class PopHouseRank : public Popup {
+public:
+    PopHouseRank();
+
+    void init(const std::vector<FriendData>& ranking);
+
+private:
+    void fillRows(const std::vector<FriendData>& ranking);
+    void visit(const FriendData& kitchen);
+
+    ScrollSprite* _list;
+    std::vector<PopHouseRankObj*> _rows;
+    engine::Button* _closeBtn;
+};
+
+} // namespace game
