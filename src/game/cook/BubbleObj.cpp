@@ -13,8 +13,8 @@ using namespace engine;
 
 namespace {
 
-/// Six characters make a line at this size; any larger, the sixth would drop to a line of its own.
-constexpr float JAPANESE_SIZE = 22;
+/// The lines are broken by hand, and any larger the longest would drop a word or a character to a line of its own.
+constexpr float TEXT_SIZE = 22;
 constexpr float SMALLEST = 0.2F;
 constexpr Seconds POP_TIME = 0.3s;
 
@@ -25,7 +25,7 @@ BubbleObj::BubbleObj() : _layer(add<Sprite>()) {
     constexpr Size BOX{140, 100};
     _text = addAt<TextField>(
         *_layer, {std::floor((picture.width - BOX.width) / 2), std::floor((picture.height - BOX.height) / 2)}, BOX, "",
-        localisedStyle({.size = 24, .colour = Colour::rgb(0x533286), .bold = true, .fit = Fit::Shrink}, JAPANESE_SIZE));
+        localisedStyle({.size = TEXT_SIZE, .colour = Colour::rgb(0x533286), .bold = true, .fit = Fit::Shrink}));
     _layer->setPivot({22, 125});
     setTouchable(false);
     setVisible(false);
