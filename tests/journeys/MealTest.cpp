@@ -203,5 +203,20 @@ TEST_F(Meal, EachPhotoEntersTheContestOnceWhileEntriesAreLeft) {
     EXPECT_EQ(hearts(), paid);
 }
 
+TEST_F(Meal, AnEnteredPhotoCanBeSeenOnTheBoardAtOnce) {
+    serve(EatType::Feed);
+    takePhoto();
+    player.tap("uploadBtn");
+    player.wait(1s);
+    player.tap("yesBtn");
+    waitForScreen();
+    EXPECT_TRUE(player.reads("NICK: DORVA"));
+    EXPECT_FALSE(player.sees("defaultImg"));
+    EXPECT_FALSE(player.sees("uploadBtn"));
+    player.tap("backBtn");
+    waitForScreen();
+    EXPECT_TRUE(player.sees("cookBtn"));
+}
+
 } // namespace
 } // namespace game

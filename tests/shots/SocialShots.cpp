@@ -1,12 +1,13 @@
 #include "engine/render/Codec.h"
 #include "engine/storage/Storage.h"
+#include "game/base/Assets.h"
 #include "game/base/Shell.h"
 #include "game/net/ConnectMgr.h"
 #include "support/Shots.h"
 
 TEST_P(Shots, Contest) {
     startAtHub();
-    const std::string photo = engine::encodeJpeg(screenshot().scaled(400, 354), 90);
+    const std::string photo = engine::encodeJpeg(game::Assets::getBitmap("server/dishes/neighbour06"), 90);
     engine::runtime().storage().write("/sdcard/TAVOLIN/FOOD_1.jpg", photo);
     game::ConnectMgr::getInstance().uploadData("FOOD_1.jpg", photo);
     player.wait(1s);

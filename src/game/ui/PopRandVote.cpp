@@ -35,7 +35,7 @@ PopRandVote::PopRandVote() {
     for (std::size_t i = 0; i < _cards.size(); ++i)
         _cards[i] = addAt<VoteCard>(*this, PLACES[i].card);
     addCentred(*this, {240, 52}, atlas.texture(localised("dayKingTitle")));
-    untouchable(addCentred(*this, {222, 396}, atlas.texture("vsMark0000")));
+    untouchable(addCentred(*this, {240, 399}, atlas.texture("vsMark0000")));
     _closeBtn = addCentred<Button>(*this, {430, 58}, atlas.texture("xBtn0000"));
     _plus = untouchable(add<Clip>(atlas.textures("randVotePlus"), 30.0F));
     _plus->setLoop(false);

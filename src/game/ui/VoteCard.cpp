@@ -25,8 +25,9 @@ VoteCard::VoteCard() {
     _count->setPivot({0, _count->height() / 2});
 
     _caption = add<Sprite>();
-    addAt(*_caption, {78, 247}, atlas.texture("nickBg0000"));
-    _nick = addAt<TextField>(*_caption, {83, 254}, Size{120, 22}, "",
+    // Over the words of the stamp that every dish photo carries.
+    addAt(*_caption, {51, 251}, atlas.texture("nickBg0000"));
+    _nick = addAt<TextField>(*_caption, {56, 258}, Size{120, 22}, "",
                              localisedStyle({.size = 18, .colour = WHITE, .bold = true, .fit = Fit::Shrink}));
     _likeBtn = addAt<LikeButton>(*_caption, {212, 240}, atlas);
 }
