@@ -8,12 +8,20 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+/// The empty points at each tip of the flesh's picture.
+constexpr float TIP_MARGIN = 4;
+
+} // namespace
+
 KiwiSkinObj::KiwiSkinObj()
     : _clip(add<Sprite>()), _container(_clip->add<Sprite>()),
       _flesh(_container->add<Image>(Assets::getAtlasCook().texture("kiwiSkin0001"))), _skin(_flesh->size()) {
     _clip->setTouchable(false);
     _container->add<Image>(_skin.texture());
     _container->setPivot({std::floor(_flesh->width() * 0.5F), std::floor(_flesh->height() * 0.6F)});
+    _end = addProp(*this, Assets::getAtlasCook(), "kiwiEnd");
     _peeler = add<Image>(Assets::getAtlasCook().texture("peeler0000"));
     _peeler->setPivot({std::floor(_peeler->width() * 0.5F), std::floor(_peeler->height() * 0.1F)});
     setVisible(false);
@@ -22,6 +30,7 @@ KiwiSkinObj::KiwiSkinObj()
 void KiwiSkinObj::show() {
     _clip->setClipRect(std::nullopt);
     _container->setRotation(0);
+    _end->setVisible(false);
     _peeler->setVisible(false);
     _peeled.reset();
     _skin.clear();
@@ -64,6 +73,13 @@ void KiwiSkinObj::turn() {
 
 void KiwiSkinObj::cutOffAt(float x) {
     _clip->setClipRect(Rect{x - this->x() - 480, -_container->pivot().y, 480, 400});
+
+    // The fruit is an ellipse, and its end is as large as the fruit is thick where it was cut.
+    const Rect fruit = _container->bounds();
+    const float along = (x - this->x() - fruit.centre().x) / (fruit.width / 2 - TIP_MARGIN);
+    _end->setPosition(x - this->x(), fruit.centre().y);
+    _end->setVisible(true);
+    _end->setScale(std::sqrt(std::max(0.0F, 1 - along * along)));
 }
 
 } // namespace game

@@ -33,7 +33,7 @@ public:
     Scrape scrape();
     /// Drops what is left of the skin, and turns for cutting.
     void turn();
-    /// Hides all that lies to the right of a line of the stage.
+    /// Hides all that lies to the right of a line of the stage, and shows the flesh that the cut lays open.
     void cutOffAt(float x);
 
 private:
@@ -41,6 +41,7 @@ private:
     engine::Sprite* _container;
     engine::Image* _flesh;
     engine::RenderTexture _skin;
+    engine::Image* _end = nullptr;
     engine::Image* _peeler = nullptr;
     std::bitset<CELLS> _peeled;
     engine::Scope _scope;

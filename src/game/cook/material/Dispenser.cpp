@@ -32,8 +32,6 @@ Clip* Dispenser::addToBody(std::string_view sequence, Point pivot) {
 void Dispenser::addArrow(std::string_view sequence, GuidePlace place) {
     _arrow = addProp(*this, Assets::getAtlasCook(), sequence, place.at);
     _arrow->setRotation(radians(place.degrees));
-    // At full size it would hide what it points out.
-    _arrow->setScale(0.68F);
 }
 
 ParticleSystem* Dispenser::addParticles(std::string_view description, std::string_view picture) {
