@@ -24,6 +24,15 @@ protected:
         cook.skipTo(step);
     }
 
+    void sendAwayWhatGreetsAnArrival() {
+        if (device.alert())
+            device.choose(1);
+        for (const char* button : {"xBtn", "okBtn"})
+            if (player.sees(button))
+                player.tap(button);
+        player.wait(0.6s);
+    }
+
     [[nodiscard]] static int gold() { return game::DataMgr::getInstance().getGold(); }
     [[nodiscard]] static int hearts() { return game::DataMgr::getInstance().getExp(); }
 };

@@ -174,15 +174,6 @@ protected:
         EXPECT_EQ(avatar.shownFashion(), avatar.returnSaveObj());
         sendAwayWhatGreetsAnArrival();
     }
-
-    void sendAwayWhatGreetsAnArrival() {
-        if (device.alert())
-            device.choose(1);
-        for (const char* button : {"xBtn", "okBtn"})
-            if (player.sees(button))
-                player.tap(button);
-        player.wait(0.6s);
-    }
 };
 
 TEST_P(WalkingOut, AtAnyMomentLeavesTheHubAloneAndTheNextVisitClean) {
