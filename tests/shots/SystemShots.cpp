@@ -7,7 +7,7 @@ TEST_P(Shots, AlertAndToast) {
     start();
     player.wait(3s);
     desktop::Modal::open<desktop::AlertDialog>(engine::Alert{
-        .title = game::Text{"도르바의 주방", "Dorva's Kitchen", "ドルヴァのキッチン"}.str(),
+        .title = game::Text{"도르바의 키친", "Dorva's Kitchen", "ドルヴァのキッチン"}.str(),
         .message = game::Text{"게임이 마음에 드시나요? 별점을 남겨 주시면 큰 힘이 됩니다.",
                               "Are you enjoying the game? A rating would help us a great deal.",
                               "ゲームは気に入りましたか？評価していただけると、とても励みになります。"}
