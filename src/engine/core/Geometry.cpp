@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-Rect between(float left, float top, float right, float bottom) { return {left, top, right - left, bottom - top}; }
+Rect between(float left, float top, float right, float bottom) {
+    return {left, top, right - left, bottom - top};
+}
 
 } // namespace
 

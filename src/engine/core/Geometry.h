@@ -7,8 +7,12 @@
 namespace engine {
 
 /// Turns degrees into the radians that the display tree works in. Positive angles turn clockwise.
-constexpr float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
-constexpr float degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+constexpr float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+constexpr float degrees(float radians) {
+    return radians * 180 / std::numbers::pi_v<float>;
+}
 
 /// A place or a movement, in points. The y axis points down.
 struct Point {
