@@ -3,6 +3,7 @@
 #include "game/base/Shell.h"
 #include "game/manager/DataMgr.h"
 #include "server/Server.h"
+#include "support/Cook.h"
 #include "support/GameTest.h"
 #include "support/RandomPlayer.h"
 #include "support/UnreliableServer.h"
@@ -36,7 +37,7 @@ std::optional<ScreenName> nowScreen() {
 }
 
 bool closesSomething(const RandomPlayer::Target& button) {
-    constexpr std::array NAMES{"okBtn", "yesBtn", "noBtn", "xBtn", "closeBtn", "backBtn", "homeBtn", "exitCancel"};
+    constexpr std::array NAMES{"okBtn", "yesBtn", "noBtn", "xBtn", "backBtn", "exitBtn", "exitCancel"};
     return std::any_of(NAMES.begin(), NAMES.end(), [&](const char* name) { return button.picture.starts_with(name); });
 }
 
@@ -67,6 +68,8 @@ protected:
             server->faultRate = 0;
             enterGame();
             game::DataMgr::getInstance().incGold(dice.below(3) * 5000);
+            if (dice.chance(0.5))
+                cookPartOfADish();
         }
         server->faultRate = std::array{0.0, 0.15, 0.5}.at(dice.below(3));
         playAtRandom(dice.between(10, 120) * 1s);
@@ -98,6 +101,35 @@ private:
         waitForScreen();
     }
 
+    /// A cook who knows the game passes over some steps, works for a while and is called away in mid-gesture.
+    void cookPartOfADish() {
+        struct CalledAway {};
+        Seconds leaving;
+        test::Player grownUp{[&] {
+            tick();
+            device.takeBackKey();
+            if (age() > leaving)
+                throw CalledAway{};
+        }};
+        test::Cook cook{grownUp, {.candy = dice.below(4), .eat = game::EatType{dice.below(2)}}};
+
+        player.wait(1s);
+        findWayOut();
+        try {
+            leaving = age() + 20s;
+            cook.enter();
+            for (int steps = dice.below(15); steps > 0; --steps) {
+                leaving = age() + 20s;
+                cook.skipStep();
+            }
+            leaving = age() + dice.between(0, 25) * 1s;
+            while (true)
+                cook.playStep();
+        } catch (const CalledAway&) {
+            player.release();
+        }
+    }
+
     void playAtRandom(Seconds time) {
         // Whatever went wrong on the title, half a minute there shows all there is to see.
         const auto over = [end = age() + time] { return age() > (nowScreen() == ScreenName::Intro ? 30s : end); };
@@ -108,18 +140,13 @@ private:
         }
     }
 
-    /// The title stays inactive after a failed game information, so from there the way out is to quit.
+    /// The title stays inactive after a failed game information, so from there the way out is to quit. Anywhere else
+    /// only the hub will do.
     void findWayOut() {
-        const Seconds givingUp = age() + 5min;
-        player.waitUntil(
-            [&] {
-                if (device.quitAsked || atHub())
-                    return true;
-                if (age() < givingUp)
-                    nowScreen() > ScreenName::Intro ? stepTowardsHub() : stepTowardsQuitting();
-                return false;
-            },
-            20s);
+        const auto out = [this] { return nowScreen() > ScreenName::Intro ? atHub() : device.quitAsked; };
+        for (const Seconds givingUp = age() + 5min; !out() && age() < givingUp; player.wait(0.5s))
+            nowScreen() > ScreenName::Intro ? stepTowardsHub() : stepTowardsQuitting();
+        player.waitUntil(out, 1s);
     }
 
     static bool atHub() {
@@ -137,14 +164,12 @@ private:
         if (ways.empty())
             return child.act();
         player.tap(ways.at(dice.below(static_cast<int>(ways.size()))).at);
-        player.wait(0.6s);
     }
 
     void stepTowardsQuitting() {
         player.pressBack();
         if (player.sees("exitOk"))
             player.tap("exitOk");
-        player.wait(0.5s);
     }
 
     engine::Random dice{static_cast<std::uint64_t>(GetParam())};

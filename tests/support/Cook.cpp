@@ -68,13 +68,17 @@ void Cook::playTo(StepId step) {
         playStep();
 }
 
+void Cook::skipStep() {
+    const StepId now = waitForStep();
+    if (now == StepId::Guest || now == StepId::Menu || now == StepId::AddDeco || now == StepId::GuestFinish)
+        playStep();
+    else
+        controller().nextScene();
+}
+
 void Cook::skipTo(StepId step) {
-    for (StepId now = waitForStep(); now != step; now = waitForStep()) {
-        if (now == StepId::Guest || now == StepId::Menu || now == StepId::AddDeco || now == StepId::GuestFinish)
-            playStep();
-        else
-            controller().nextScene();
-    }
+    while (waitForStep() != step)
+        skipStep();
 }
 
 StepId Cook::waitForStep() {

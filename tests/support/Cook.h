@@ -39,7 +39,8 @@ public:
     void playStep();
     /// Plays until that step has just begun.
     void playTo(game::StepId step);
-    /// The same, sooner: it answers the menus, and has the controller pass over the work between them.
+    /// These two get there sooner: they answer the menus, and have the controller pass over the work between them.
+    void skipStep();
     void skipTo(game::StepId step);
 
     /// Waits out the cover, and tells which step is on.

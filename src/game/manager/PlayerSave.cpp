@@ -136,7 +136,7 @@ PlayerSave PlayerSave::from(const Value& object) {
     PlayerSave save;
     if (const auto* nick = object["nick"].as<std::string>(); nick && !nick->empty())
         save.nick = *nick;
-    save.gold = object["gold"].integer().value_or(0);
+    save.gold = std::max(0, object["gold"].integer().value_or(0));
     save.exp = std::max(0, object["exp"].integer().value_or(0));
     if (object["food"].as<Object>())
         save.food = readFood(object["food"]);

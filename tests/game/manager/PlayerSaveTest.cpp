@@ -54,5 +54,10 @@ TEST(SaveFormat, AnotherEncodersWholeSaveLoadsAndIsWrittenBackWithoutLoss) {
     }
 }
 
+TEST(SaveFormat, ADebtReadsAsNoGold) {
+    const Singles singles;
+    EXPECT_EQ(PlayerSave::from({engine::amf3::Object{{"gold", {-5.0}}}}).gold, 0);
+}
+
 } // namespace
 } // namespace game
