@@ -13,10 +13,24 @@ using namespace engine;
 
 namespace {
 
-/// The lines are broken by hand, and any larger the longest would drop a word or a character to a line of its own.
-constexpr float TEXT_SIZE = 22;
+constexpr float TEXT_SIZE = 24;
+constexpr float TIGHT_TEXT_SIZE = 17;
 constexpr float SMALLEST = 0.2F;
 constexpr Seconds POP_TIME = 0.3s;
+
+/// Sets the text a little smaller where that saves a line, so that no word is left dangling on one of its own.
+void setSnugly(TextField& field, std::string_view text) {
+    const auto linesAt = [&field](float size) {
+        TextStyle style = field.style();
+        style.size = size;
+        field.setStyle(style);
+        return field.layout().lines().size();
+    };
+    field.setText(text);
+    const std::size_t fewest = linesAt(TIGHT_TEXT_SIZE);
+    for (float size = TEXT_SIZE; linesAt(size) > fewest;)
+        --size;
+}
 
 } // namespace
 
@@ -35,7 +49,7 @@ void BubbleObj::show(std::string_view line) {
     if (line.empty())
         return;
     setVisible(true);
-    _text->setText(line);
+    setSnugly(*_text, line);
     _layer->setScale(1);
     tweenFrom(_scope, *_layer, POP_TIME, {.scale = SMALLEST, .ease = Ease::BackOut});
 }
