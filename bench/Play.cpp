@@ -21,11 +21,20 @@ void Play::change(game::ChangeScreenId id) {
     arrive();
 }
 
+void Play::visitFriend() {
+    player.tap("friBtn");
+    arrive();
+}
+
 void Play::arrive() {
     waitForScreen();
-    player.wait(0.5s);
+    player.wait(1s);
     while (device.takeBackKey())
         player.wait(0.5s);
+    if (test::Player::sees("xBtn")) {
+        player.tap("xBtn");
+        player.wait(0.5s);
+    }
 }
 
 } // namespace bench

@@ -18,6 +18,7 @@ public:
     /// Each returns on the next screen, with whatever the arrival brought up closed again.
     void enterHub();
     void change(game::ChangeScreenId id);
+    void visitFriend();
 
 private:
     void TestBody() override {}

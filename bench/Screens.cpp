@@ -41,6 +41,11 @@ void openWardrobe(Play& play) {
     play.change(ChangeScreenId::GameToDorva);
 }
 
+void openBoard(Play& play) {
+    play.enterHub();
+    play.change(ChangeScreenId::GameToBoard);
+}
+
 void pourSyrup(Play& play) {
     play.enterHub();
     test::Cook cook{play.player};
@@ -61,8 +66,8 @@ void decorate(Play& play) {
 }
 
 constexpr Scene SCENES[] = {
-    {"title", [](Play&) {}}, {"hub", throwCoins},      {"wardrobe", openWardrobe},
-    {"syrup", pourSyrup},    {"decoration", decorate}, {"popup", openPopup},
+    {"title", [](Play&) {}},  {"hub", throwCoins},  {"wardrobe", openWardrobe}, {"syrup", pourSyrup},
+    {"decoration", decorate}, {"board", openBoard}, {"popup", openPopup},
 };
 
 struct Cost {

@@ -60,6 +60,10 @@ void Tour::tick() {
 void Tour::goRound() {
     change(ChangeScreenId::GameToDorva);
     change(ChangeScreenId::DorvaToGame);
+    change(ChangeScreenId::GameToBoard);
+    change(ChangeScreenId::BoardToGame);
+    visitFriend();
+    change(ChangeScreenId::FriendToGame);
 
     game::shell().showCustomPopup(game::CustomPopupId::Shop);
     player.wait(1s);
@@ -87,9 +91,6 @@ void measureTours(double emptyMegabytes, Report& report) {
     tour.goRound();
     report.add("longest_frame_in_view_ms", tour.longestFrameInView);
     report.add("longest_loading_ms", tour.longestLoading, COVERED_MILLISECONDS);
-    report.add("peak_rss_mb", peakMegabytes());
-    report.add("empty_rss_mb", emptyMegabytes);
-    report.add("peak_rss_vs_empty", peakMegabytes() / emptyMegabytes, 3);
 
     tour.ticksAFrame = 20;
     tour.goRound();
@@ -99,6 +100,9 @@ void measureTours(double emptyMegabytes, Report& report) {
     report.add("second_tour_rss_mb", second);
     report.add("last_tour_rss_mb", residentMegabytes());
     report.add("rss_growth_percent", 100 * (residentMegabytes() / second - 1), 2);
+    report.add("peak_rss_mb", peakMegabytes());
+    report.add("empty_rss_mb", emptyMegabytes);
+    report.add("peak_rss_vs_empty", peakMegabytes() / emptyMegabytes, 3);
 }
 
 } // namespace bench

@@ -3,6 +3,7 @@
 #include "bench/Report.h"
 #include "bench/Screens.h"
 #include "bench/Tours.h"
+#include "desktop/Heap.h"
 #include "engine/render/Renderer.h"
 #include "support/Harness.h"
 
@@ -35,6 +36,7 @@ Report measure(const std::string& only) {
 } // namespace
 
 int main(int argc, char** argv) {
+    desktop::tuneHeap();
     std::string json;
     std::string only;
     CLI::App app{"Measures the game's speed and memory, each figure beside its base."};

@@ -1,13 +1,13 @@
-// Preloaded into a program, this watches it present its frames, prints two figures and ends it. So the game is
-// measured as it is shipped. It prints the steady clock in milliseconds and the peak memory at the first frame or,
-// where PROBE_MINIMISED is set, the share of one core that the program uses while it plays and while it is minimised.
+// Preloaded into a program, this watches it present its frames, writes two figures to a file and ends it. So the game
+// is measured as it is shipped. One of two variables names the file:
+//   PROBE_FIRST_FRAME  the steady clock in milliseconds and the peak memory, at the first frame
+//   PROBE_MINIMISED    the share of one core that the program uses at the title, and then minimised
 
 #include "bench/Memory.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dlfcn.h>
@@ -17,9 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-[[noreturn]] void answer(double first, double second) {
-    std::printf("%f %f\n", first, second);
-    std::fflush(stdout);
+[[noreturn]] void answer(const char* file, double first, double second) {
+    std::ofstream{file} << std::fixed << first << ' ' << second;
     std::_Exit(0);
 }
 
@@ -30,13 +29,13 @@ double percentOfACore() {
     return 100 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / SPELL.count();
 }
 
-void minimiseAtTheTitle() {
+void minimiseAtTheTitle(const char* file) {
     std::this_thread::sleep_for(2s);
     const double playing = percentOfACore();
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
     SDL_PushEvent(&event);
     std::this_thread::sleep_for(0.5s);
-    answer(playing, percentOfACore());
+    answer(file, playing, percentOfACore());
 }
 
 } // namespace
@@ -45,8 +44,8 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
     swap(window);
     glFinish();
-    if (!std::getenv("PROBE_MINIMISED"))
-        answer(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(),
-               bench::peakMegabytes());
-    static const std::jthread watcher{minimiseAtTheTitle};
+    const std::chrono::duration<double, std::milli> now = std::chrono::steady_clock::now().time_since_epoch();
+    if (const char* file = std::getenv("PROBE_FIRST_FRAME"))
+        answer(file, now.count(), bench::peakMegabytes());
+    static const std::jthread watcher{minimiseAtTheTitle, std::getenv("PROBE_MINIMISED")};
 }

@@ -41,6 +41,12 @@ uLong checksumOf(const std::string& path) {
     return checksum;
 }
 
+void checkContents(const std::string& folder) {
+    for (const Listed& file : readList(folder))
+        if (checksumOf(file.path) != file.checksum)
+            refuse(file.path);
+}
+
 } // namespace
 
 std::string AssetFolder::standardPath() {
@@ -48,22 +54,18 @@ std::string AssetFolder::standardPath() {
 }
 
 AssetFolder::AssetFolder(std::string path) : _path(std::move(path)) {
-    std::vector<Listed> files = readList(_path);
-    for (const Listed& file : files)
+    for (const Listed& file : readList(_path))
         if (std::error_code ignored; std::filesystem::file_size(file.path, ignored) != file.size)
             refuse(file.path);
-
-    _reading = std::async(std::launch::async, [files = std::move(files)] {
-        for (const Listed& file : files)
-            if (checksumOf(file.path) != file.checksum)
-                refuse(file.path);
-    });
 }
 
 bool AssetFolder::poll() {
-    if (_reading.valid() && _reading.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
-        _reading.get();
-    return !_reading.valid();
+    if (!_reading.valid())
+        _reading = std::async(std::launch::async, checkContents, _path);
+    if (_reading.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+        return false;
+    _reading.get();
+    return true;
 }
 
 } // namespace desktop

@@ -17,12 +17,13 @@ public:
 
     [[nodiscard]] const std::string& path() const { return _path; }
 
-    /// Throws in the same way once a damaged file has been found. Returns whether all have been read; never waits.
+    /// The first call starts the reading. Returns whether it is over, and throws in the same way if it found a damaged
+    /// file. It never waits.
     bool poll();
 
 private:
     std::string _path;
-    std::future<void> _reading;
+    std::shared_future<void> _reading;
 };
 
 } // namespace desktop

@@ -47,7 +47,6 @@ Host::Host(const Options& options)
 void Host::run() {
     Pacer pacer{Pacer::Clock::now()};
     while (!_device.quitting()) {
-        _assets.poll();
         _events.poll();
         for (int ticks = pacer.takeTicks(Pacer::Clock::now()); ticks > 0 && !_device.quitting(); --ticks)
             _runtime.tick();
@@ -55,6 +54,7 @@ void Host::run() {
             rest();
         else
             draw();
+        _assets.poll();
         std::this_thread::sleep_until(pacer.due());
     }
 }

@@ -1,4 +1,5 @@
 #include "desktop/DataFolder.h"
+#include "desktop/Heap.h"
 #include "desktop/Host.h"
 
 #include <CLI/CLI.hpp>
@@ -33,6 +34,7 @@ void declareOptions(CLI::App& app, desktop::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    desktop::tuneHeap();
     desktop::Options options{.dataDir = desktop::DataFolder::standardPath()};
     CLI::App app{"Dorva's Kitchen. The mouse is your finger and Escape is the back key; LANG chooses the language."};
     try {

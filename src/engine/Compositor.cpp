@@ -2,6 +2,9 @@
 
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -11,7 +14,14 @@ constexpr Colour STAGE_COLOUR = WHITE;
 
 } // namespace
 
+void Compositor::preload(const Texture& picture) {
+    _toPreload.push_back(picture.page());
+}
+
 void Compositor::show(Size pixels) {
+    for (const auto& wanted : std::exchange(_toPreload, {}))
+        if (const auto page = wanted.lock())
+            _renderer().prepare(*page);
     record(pixels);
     _renderer().show(_list, pixels, STAGE_COLOUR);
 }

@@ -16,6 +16,9 @@ public:
     Compositor(Runtime& runtime, std::function<Renderer&()> renderer)
         : _runtime(runtime), _renderer(std::move(renderer)) {}
 
+    /// Has the picture's page decoded with the next frame, and not with the first that shows it.
+    void preload(const Texture& picture);
+
     /// Into the window's back buffer.
     void show(Size pixels);
     /// What `show` would show.
@@ -29,6 +32,7 @@ private:
     std::function<Renderer&()> _renderer;
     Painter _painter;
     DrawList _list;
+    std::vector<std::weak_ptr<const TexturePage>> _toPreload;
 };
 
 } // namespace engine

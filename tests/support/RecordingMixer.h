@@ -19,6 +19,7 @@ public:
     };
 
     engine::SoundId load(const std::string& file) override;
+    void unload(engine::SoundId /*sound*/) override {}
     engine::VoiceId start(engine::SoundId sound, const engine::Playback& playback) override;
     void stop(engine::VoiceId voice) override;
     void setVolume(engine::VoiceId voice, float volume) override;

@@ -17,6 +17,8 @@ public:
 
     /// Throws, naming the file, when it is missing or damaged.
     SoundId load(const std::string& file) { return _mixer.load(file); }
+    /// The sound must not be playing.
+    void unload(SoundId sound) { _mixer.unload(sound); }
     SoundChannel play(SoundId sound, const Playback& playback = {});
     void stopAll();
 

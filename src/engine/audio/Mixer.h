@@ -27,6 +27,8 @@ public:
 
     /// Throws, naming the file, when it is missing or damaged.
     virtual SoundId load(const std::string& file) = 0;
+    /// The sound must not be playing. Its id may be given out again.
+    virtual void unload(SoundId sound) = 0;
 
     virtual VoiceId start(SoundId sound, const Playback& playback) = 0;
     virtual void stop(VoiceId voice) = 0;

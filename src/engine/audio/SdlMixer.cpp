@@ -50,8 +50,15 @@ SoundId SdlMixer::load(const std::string& file) {
     Chunk sound{Mix_LoadWAV(file.c_str())};
     if (!sound || sound->alen < FRAME_BYTES)
         throw std::runtime_error{"cannot read the sound " + file};
-    _sounds.push_back(std::move(sound));
-    return static_cast<SoundId>(_sounds.size() - 1);
+    auto place = std::find(_sounds.begin(), _sounds.end(), nullptr);
+    if (place == _sounds.end())
+        place = _sounds.emplace(place);
+    *place = std::move(sound);
+    return static_cast<SoundId>(place - _sounds.begin());
+}
+
+void SdlMixer::unload(SoundId sound) {
+    _sounds.at(static_cast<std::size_t>(sound)).reset();
 }
 
 VoiceId SdlMixer::start(SoundId sound, const Playback& playback) {

@@ -16,6 +16,7 @@ public:
     ~SdlMixer() override;
 
     SoundId load(const std::string& file) override;
+    void unload(SoundId sound) override;
     VoiceId start(SoundId sound, const Playback& playback) override;
     void stop(VoiceId voice) override;
     void setVolume(VoiceId voice, float volume) override;

@@ -18,6 +18,8 @@ public:
     void show(const DrawList& list, Size pixels, Colour background);
     /// Draws out of sight and reads the picture back, opaque.
     [[nodiscard]] Bitmap capture(const DrawList& list, Size pixels, Colour background);
+    /// Brings the driver's copy of a page up to date, as drawing from it would.
+    void prepare(const TexturePage& page);
     /// Waits until everything has been drawn.
     static void finish();
 
@@ -33,7 +35,6 @@ private:
     };
 
     void preparePagesOf(const DrawList& list);
-    void prepare(const TexturePage& page);
     void begin(const TexturePage& page);
     void execute(const DrawList& list, const Target& target);
     void gatherVertices(const DrawList& list);

@@ -42,6 +42,14 @@ const std::map<ScreenName, SoundMgr::Music> MUSIC{{ScreenName::Game, SoundMgr::B
                                                   {ScreenName::Cook, SoundMgr::BGM1},
                                                   {ScreenName::Dorva, SoundMgr::BGM2}};
 
+/// What a screen shows only later, and would otherwise stutter over. The largest come first, since a page is
+/// in memory twice while it is decoded.
+constexpr std::pair<ScreenName, const engine::TextureAtlas& (*)()> SHOWN_LATER[]{
+    {ScreenName::Game, Assets::getPopup},     {ScreenName::Game, Assets::getPopup2},
+    {ScreenName::Cook, Assets::getAtlasDeco}, {ScreenName::Cook, Assets::getAtlasTable},
+    {ScreenName::Cook, Assets::getAtlasCook}, {ScreenName::Cook, Assets::getAtlasCook2},
+};
+
 } // namespace
 
 Game::Game() {
@@ -170,6 +178,9 @@ void Game::swapScreens(NavigationEvent change) {
     }
 
     _screens.at(change.enters)->initialize();
+    for (const auto& [screen, atlas] : SHOWN_LATER)
+        if (screen == change.enters)
+            Assets::preload(atlas());
     if (MUSIC.contains(change.enters))
         SoundMgr::getInstance().playMusic(MUSIC.at(change.enters));
 }

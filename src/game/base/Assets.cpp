@@ -1,5 +1,6 @@
 #include "game/base/Assets.h"
 
+#include "engine/Compositor.h"
 #include "engine/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Bitmap.h"
@@ -78,6 +79,11 @@ const TextureAtlas& getAtlasBg() {
 }
 const TextureAtlas& getAdfree() {
     return atlas("Adfree");
+}
+
+void preload(const TextureAtlas& atlas) {
+    if (!atlas.all().empty())
+        engine::runtime().compositor().preload(atlas.all().front());
 }
 
 void removeTextureAtlas(ScreenAtlas atlas) {

@@ -29,6 +29,9 @@ const engine::TextureAtlas& getAtlasTable();
 const engine::TextureAtlas& getAtlasBg();
 const engine::TextureAtlas& getAdfree();
 
+/// Has the pixels decoded now, while something covers the screen, so that the first sight of them costs no frame.
+void preload(const engine::TextureAtlas& atlas);
+
 enum class ScreenAtlas { Intro, Board, Dorva };
 /// The pixels go with the last picture that shows them.
 void removeTextureAtlas(ScreenAtlas atlas);

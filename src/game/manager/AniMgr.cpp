@@ -1,6 +1,7 @@
 #include "game/manager/AniMgr.h"
 
 #include "game/base/AssetEmbeds_1x.h"
+#include "game/base/Assets.h"
 
 #include <array>
 
@@ -15,6 +16,9 @@ void AniMgr::initData(Set set) {
     auto& factory = set == INTRO ? _intro : set == COOK ? _cook : _game;
     const auto files = AssetEmbeds_1x::skeletonParts(name);
     const auto parts = engine::TextureAtlas::fromFiles(files.picture, files.xml);
+    // These two are read behind the splash. The others are read in full view, and first drawn behind a cover.
+    if (set == INTRO || set == COOK)
+        Assets::preload(parts);
     const std::string skeleton = AssetEmbeds_1x::skeletonXml(name);
     try {
         factory.add(skeleton, parts);

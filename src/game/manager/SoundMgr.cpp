@@ -20,9 +20,8 @@ constexpr std::array<std::string_view, 3> CSOUNDS{"csound0", "csound1", "csound2
 void SoundMgr::init() {
     _remembered.clear();
     setVolume(1);
-    for (const auto& names : {CSOUNDS, MUSIC})
-        for (const std::string_view name : names)
-            sound(name);
+    for (const std::string_view name : CSOUNDS)
+        sound(name);
 }
 
 engine::SoundChannel SoundMgr::playSound(Effect effect, int loops, engine::Seconds startTime) {
@@ -62,6 +61,9 @@ void SoundMgr::musicVolume(float level) {
 void SoundMgr::stopAll() {
     runtime().audio().stopAll();
     _remembered.clear();
+    for (const std::string_view name : MUSIC)
+        if (const auto tune = _loaded.extract(name))
+            runtime().audio().unload(tune.mapped());
 }
 
 void SoundMgr::pauseSound() {

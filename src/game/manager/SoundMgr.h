@@ -20,7 +20,7 @@ public:
     /// The loop count of a running process, whose step stops it.
     static constexpr int RUNNING = 999;
 
-    /// Loads the interface sounds and the music, so that the first screen finds them ready.
+    /// Loads the interface sounds. A tune is large, so it is read when it starts and given back by `stopAll`.
     void init();
 
     /// The channel is empty while sound is off.
