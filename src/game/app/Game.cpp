@@ -42,13 +42,21 @@ const std::map<ScreenName, SoundMgr::Music> MUSIC{{ScreenName::Game, SoundMgr::B
                                                   {ScreenName::Cook, SoundMgr::BGM1},
                                                   {ScreenName::Dorva, SoundMgr::BGM2}};
 
-/// What a screen shows only later, and would otherwise stutter over. The largest come first, since a page is
+/// What is decoded behind the cover that precedes a screen, so that play does not stutter over it later. The splash
+/// takes the hub's share, which leaves the first loading picture to the avatar. The largest come first, since a page is
 /// in memory twice while it is decoded.
 constexpr std::pair<ScreenName, const engine::TextureAtlas& (*)()> SHOWN_LATER[]{
-    {ScreenName::Game, Assets::getPopup},     {ScreenName::Game, Assets::getPopup2},
+    {ScreenName::Intro, Assets::getAtlasBg},  {ScreenName::Intro, Assets::getPopup},
+    {ScreenName::Intro, Assets::getPopup2},   {ScreenName::Intro, Assets::getAtlas},
     {ScreenName::Cook, Assets::getAtlasDeco}, {ScreenName::Cook, Assets::getAtlasTable},
     {ScreenName::Cook, Assets::getAtlasCook}, {ScreenName::Cook, Assets::getAtlasCook2},
 };
+
+void preloadFor(ScreenName entered) {
+    for (const auto& [screen, atlas] : SHOWN_LATER)
+        if (screen == entered)
+            Assets::preload(atlas());
+}
 
 } // namespace
 
@@ -60,6 +68,7 @@ Game::Game() {
     _curtains = add<Curtains>();
     addChild(HouseAdMgr::share());
     coverBannerStrip();
+    preloadFor(ScreenName::Intro);
 }
 
 void Game::buildScreens() {
@@ -178,9 +187,7 @@ void Game::swapScreens(NavigationEvent change) {
     }
 
     _screens.at(change.enters)->initialize();
-    for (const auto& [screen, atlas] : SHOWN_LATER)
-        if (screen == change.enters)
-            Assets::preload(atlas());
+    preloadFor(change.enters);
     if (MUSIC.contains(change.enters))
         SoundMgr::getInstance().playMusic(MUSIC.at(change.enters));
 }
