@@ -42,7 +42,7 @@ void MatMenuObj::init(const Menu& menu, std::function<void(int)> onPick) {
     _scope.after(0.5s, [this] { showMenu(); });
     _scope.after(0.8s, [this] {
         for (int idx = 0; idx < _menu.count; ++idx)
-            onPress(_scope, *_items[idx], [this, idx] { pick(idx); });
+            onPress(_scope, *_items[idx], [this, idx] { choose(idx); });
     });
 }
 
@@ -85,7 +85,7 @@ void MatMenuObj::showMenu() {
     }
 }
 
-void MatMenuObj::pick(int idx) {
+void MatMenuObj::choose(int idx) {
     _onPick(idx);
     if (_menu.prompt)
         _cook.hideBubble();

@@ -33,7 +33,7 @@ public:
 private:
     [[nodiscard]] engine::Point placeOf(int idx) const;
     void showMenu();
-    void pick(int idx);
+    void choose(int idx);
 
     CookServices& _cook;
     Menu _menu;
