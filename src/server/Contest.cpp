@@ -27,6 +27,7 @@ std::int64_t closingAfter(std::time_t moment) {
 
 std::vector<Entry> entries(const std::vector<Database::Row>& rows) {
     std::vector<Entry> result;
+    result.reserve(rows.size());
     for (const auto& row : rows)
         result.push_back({row[0].number, row[1].text, row[2].text, row[3].text, row[4].number, row[5].text});
     return result;

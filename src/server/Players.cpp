@@ -11,6 +11,7 @@ constexpr std::int64_t MAX_HELD = std::numeric_limits<std::int32_t>::max();
 
 std::vector<Kitchen> kitchens(const std::vector<Database::Row>& rows) {
     std::vector<Kitchen> result;
+    result.reserve(rows.size());
     for (const auto& row : rows)
         result.push_back({row[0].number, row[1].text, row[2].text, row[3].text, row[4].number});
     return result;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int JPEG_QUALITY = 90;
 
-Picture pictureOf(const Element& source, std::string name) try {
+Picture pictureOf(const Element& source, const std::string& name) try {
     const auto box = source.numbers("box");
     if (box.size() != 4)
         fail("a box is four numbers");

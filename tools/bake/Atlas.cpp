@@ -58,6 +58,7 @@ std::vector<Slot> slotsFor(const std::vector<Picture>& pictures) {
                                                  static_cast<int>(kept.height) + 2 * PADDING});
     }
     std::vector<Slot> slots;
+    slots.reserve(distinct.size());
     for (const auto& [key, slot] : distinct)
         slots.push_back(slot);
     std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.height > b.height; });

@@ -130,7 +130,7 @@ Library::Library(const fs::path& sources) {
         file.stem = path.stem().string();
         if (const auto result = file.document.load_file(path.c_str()); !result)
             fail(file.name + ": " + result.description() + " at byte " + std::to_string(result.offset));
-        index(file, file.document);
+        index(file, file.document.root());
     }
 }
 

@@ -84,7 +84,7 @@ std::vector<Score::Event> Score::parsePhrase(const std::string& phrase) const {
 }
 
 std::vector<Score::Event> Score::arrange(const RecipeLine& layer) const {
-    const auto phrase = parsePhrase(layer.phrase);
+    auto phrase = parsePhrase(layer.phrase);
     const auto ranges = layer.text("bars");
     if (!ranges)
         return phrase;
