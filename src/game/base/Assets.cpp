@@ -68,6 +68,15 @@ const TextureAtlas& getAtlasCook() {
 const TextureAtlas& getAtlasCook2() {
     return atlas("Cook2");
 }
+const TextureAtlas& getAtlasFurther1() {
+    return atlas("Further1");
+}
+const TextureAtlas& getAtlasFurther2() {
+    return atlas("Further2");
+}
+const TextureAtlas& getAtlasFurther3() {
+    return atlas("Further3");
+}
 const TextureAtlas& getAtlasDeco() {
     return atlas("Deco");
 }

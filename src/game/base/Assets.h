@@ -24,6 +24,10 @@ const engine::TextureAtlas& getPopup2();
 const engine::TextureAtlas& getAtlasPng();
 const engine::TextureAtlas& getAtlasCook();
 const engine::TextureAtlas& getAtlasCook2();
+/// The further steps' pictures, in three pages that are decoded only when a further step is first built.
+const engine::TextureAtlas& getAtlasFurther1();
+const engine::TextureAtlas& getAtlasFurther2();
+const engine::TextureAtlas& getAtlasFurther3();
 const engine::TextureAtlas& getAtlasDeco();
 const engine::TextureAtlas& getAtlasTable();
 const engine::TextureAtlas& getAtlasBg();
