@@ -60,8 +60,7 @@ TEST_P(Shots, StoveKit) {
         if (kind % 6 == 0)
             sheet = clearSheet();
         const engine::Point at{static_cast<float>(140 + kind % 2 * 240), static_cast<float>(130 + kind % 6 / 2 * 240)};
-        addAt<LiquidObj>(*sheet, at, test::Cook::controller(), static_cast<LiquidObj::Kind>(kind), "", true)
-            ->init({[](float) {}, [] {}});
+        addAt<LiquidObj>(*sheet, at, test::Cook::controller(), static_cast<LiquidObj::Kind>(kind), "", true)->init({});
         if (kind % 6 < 5)
             continue;
         player.wait(0.35s);

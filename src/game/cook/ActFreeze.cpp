@@ -70,7 +70,7 @@ void ActFreeze::destroy() {
 
 Act ActFreeze::runTimer() {
     const auto start = [this](CallBackFunc report) {
-        _timer->init([this] { _door->setCurrentFrame(RUNNING); }, std::move(report.onFinished));
+        _timer->init([this] { _door->setCurrentFrame(RUNNING); }, [report] { report.finished(); });
     };
     return useTool("timer", start, {}, [this] { _cook.progressObj().incBar(); });
 }

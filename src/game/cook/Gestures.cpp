@@ -219,16 +219,16 @@ Act stir(std::string_view name, Stir how, Done done) {
 
 Act useTool(std::string_view name, std::function<void(CallBackFunc)> start, std::function<void(float)> onUnit,
             Done done) {
-    struct Reports {
-        Signal<float> unit;
-        Signal<> finished;
-    };
     const auto arm = [start = std::move(start), onUnit = std::move(onUnit), done = std::move(done)](ActRunner& runner) {
-        const auto reports = std::make_shared<Reports>();
-        runner.scope().on(reports->unit, [&](float fraction) { callIfSet(onUnit, fraction); });
-        runner.scope().on(reports->finished, [&] { complete(runner, done); });
-        start({.onUnit = [reports](float fraction) { reports->unit.emit(fraction); },
-               .onFinished = [reports] { reports->finished.emit(); }});
+        // The tool may outlive the act and report after it; the act's scope stops hearing it then.
+        const auto reports = std::make_shared<Signal<int, float>>();
+        runner.scope().on(*reports, [&](int code, float value) {
+            if (code == CallBackFunc::FINISHED)
+                complete(runner, done);
+            else if (code == CallBackFunc::UNIT)
+                callIfSet(onUnit, value);
+        });
+        start([reports](int code, float value) { reports->emit(code, value); });
     };
     return {name, arm};
 }

@@ -77,14 +77,21 @@ TEST_F(Gestures, StirringCountsOnlyMovesInTheVesselAndEndsItsSound) {
         EXPECT_NE(sound, SOUND_DOUGH_MIX_LOW.name);
 }
 
-TEST_F(Gestures, AToolCannotFinishAnActThatIsNotItsOwn) {
+TEST_F(Gestures, OnlyItsEndFinishesAToolsActAndNotTheActAfterIt) {
     CallBackFunc report;
+    std::vector<float> units;
     play({useTool(
-              "pour", [&](CallBackFunc given) { report = std::move(given); }, {}, done),
+              "pour", [&](CallBackFunc given) { report = std::move(given); },
+              [&](float fraction) { units.push_back(fraction); }, done),
           tap("tap", {.on = prop}, done)});
-    report.onFinished();
+    report();
+    report.unit(0.5F);
+    report.phaseEnded();
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(units, (std::vector{0.0F, 0.5F})) << "a tick is a unit without a value";
+    report.finished();
     player.wait(0.6s);
-    report.onFinished();
+    report.finished();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(runner->nowAct(), "tap");
 }

@@ -70,11 +70,11 @@ bool Dispenser::count(int unit) {
 }
 
 void Dispenser::reportUnit(int unit) const {
-    _report.onUnit(static_cast<float>(unit) / static_cast<float>(_units));
+    _report.unit(static_cast<float>(unit) / static_cast<float>(_units));
 }
 
 void Dispenser::reportFinished() const {
-    _report.onFinished();
+    _report.finished();
 }
 
 void Dispenser::listen() {

@@ -34,11 +34,14 @@ protected:
     CallBackFunc report() {
         units.clear();
         finishedAt.clear();
-        return {[this](float fraction) {
-                    units.push_back(fraction);
-                    lastUnitAt = now();
-                },
-                [this] { finishedAt.push_back(now()); }};
+        return [this](int code, float fraction) {
+            if (code == CallBackFunc::FINISHED) {
+                finishedAt.push_back(now());
+                return;
+            }
+            units.push_back(fraction);
+            lastUnitAt = now();
+        };
     }
 
     /// Presses the dispenser and makes these vertical moves, one a tick; 0 holds still.
