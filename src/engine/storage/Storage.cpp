@@ -32,15 +32,17 @@ bool Storage::exists(std::string_view path) const {
     return access(hostPath(path).c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> Storage::read(std::string_view path) const {
+Storage::Reading Storage::load(std::string_view path) const {
     const auto file = open(hostPath(path), "rbe");
     if (!file)
-        return std::nullopt;
+        return {.missing = errno == ENOENT || errno == ENOTDIR};
     std::string bytes;
     char buffer[BUFSIZ];
     while (const auto count = std::fread(buffer, 1, sizeof buffer, file.get()))
         bytes.append(buffer, count);
-    return std::ferror(file.get()) == 0 ? std::optional{std::move(bytes)} : std::nullopt;
+    if (std::ferror(file.get()) != 0)
+        return {};
+    return {.bytes = std::move(bytes)};
 }
 
 std::vector<std::string> Storage::list(std::string_view folder) const {

@@ -13,9 +13,18 @@ class Storage {
 public:
     explicit Storage(std::string dataDir) : _dataDir(std::move(dataDir)) {}
 
+    /// A file's bytes, or why there are none.
+    struct Reading {
+        std::optional<std::string> bytes;
+        /// There is no such file. Otherwise a file without bytes is there but could not be read: no permission, too
+        /// many open files or a failing disk, and its bytes may well be sound.
+        bool missing = false;
+    };
+
     [[nodiscard]] bool exists(std::string_view path) const;
+    [[nodiscard]] Reading load(std::string_view path) const;
     /// None when the file is missing or cannot be read.
-    [[nodiscard]] std::optional<std::string> read(std::string_view path) const;
+    [[nodiscard]] std::optional<std::string> read(std::string_view path) const { return load(path).bytes; }
     /// The names in a folder, sorted; none for a missing folder.
     [[nodiscard]] std::vector<std::string> list(std::string_view folder) const;
 

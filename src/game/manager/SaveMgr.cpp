@@ -5,7 +5,10 @@
 #include "engine/render/Codec.h"
 #include "engine/storage/Storage.h"
 #include "game/base/Text.h"
+#include "game/base/Single.h"
 #include "game/extensions/ContactMgr.h"
+
+#include <algorithm>
 
 namespace game::SaveMgr {
 
@@ -14,6 +17,26 @@ namespace {
 constexpr Text SAVED{.ko = "파일 저장 성공! {}", .en = "File saved! {}"};
 constexpr Text NOT_SAVED{.ko = "파일 저장 실패! {}", .en = "File save failed!"};
 constexpr Text SHARE{.ko = "공유", .en = "SHARE"};
+constexpr Text CANNOT_READ{.ko = "저장된 기록을 읽을 수 없어요. 이번 놀이는 저장되지 않아요.",
+                           .en = "Your saved game cannot be read. This play will not be kept.",
+                           .ja = "セーブデータを読み込めません。今回のプレイは保存されません。"};
+
+/// The files of this run that were there but could not be read. Their bytes may be the player's whole progress, so
+/// they are neither set aside nor written over until a later run reads them.
+struct Unreadable : Single<Unreadable> {
+    std::vector<std::string> files;
+
+    [[nodiscard]] bool holds(std::string_view name) const {
+        return std::find(files.begin(), files.end(), name) != files.end();
+    }
+
+    void add(std::string_view name) {
+        if (files.empty())
+            showToast(CANNOT_READ.str());
+        if (!holds(name))
+            files.emplace_back(name);
+    }
+};
 
 engine::Storage& storage() {
     return engine::runtime().storage();
@@ -26,16 +49,30 @@ std::string bigEndian(std::uint32_t number, int size) {
     return bytes;
 }
 
+/// None for a missing file and for one that cannot be read, which is then left alone.
+std::optional<std::string> readKept(std::string_view name) {
+    auto reading = storage().load(name);
+    if (!reading.bytes && !reading.missing)
+        Unreadable::getInstance().add(name);
+    return std::move(reading.bytes);
+}
+
+void writeKept(std::string_view name, std::string_view bytes) {
+    if (!Unreadable::getInstance().holds(name))
+        storage().write(name, bytes);
+}
+
 } // namespace
 
 void saveObject(std::string_view name, const engine::amf3::Value& object) {
-    storage().write(name, engine::amf3::encode(object));
+    writeKept(name, engine::amf3::encode(object));
 }
 
 std::optional<engine::amf3::Value> loadObject(std::string_view name) {
-    if (!storage().exists(name))
+    const auto bytes = readKept(name);
+    if (!bytes)
         return std::nullopt;
-    auto value = engine::amf3::decode(storage().read(name).value_or(""));
+    auto value = engine::amf3::decode(*bytes);
     if (value && value->as<engine::amf3::Object>())
         return value;
     storage().setAside(name);
@@ -43,11 +80,11 @@ std::optional<engine::amf3::Value> loadObject(std::string_view name) {
 }
 
 void saveInteger(std::string_view name, int value) {
-    storage().write(name, bigEndian(value, 4));
+    writeKept(name, bigEndian(value, 4));
 }
 
 std::optional<int> loadInteger(std::string_view name) {
-    const auto bytes = storage().read(name).value_or("");
+    const auto bytes = readKept(name).value_or("");
     if (bytes.size() < 4)
         return std::nullopt;
     std::uint32_t number = 0;
@@ -57,7 +94,7 @@ std::optional<int> loadInteger(std::string_view name) {
 }
 
 void saveText(std::string_view name, std::string_view text) {
-    storage().write(name, bigEndian(text.size(), 2).append(text));
+    writeKept(name, bigEndian(text.size(), 2).append(text));
 }
 
 std::optional<std::string> saveFileImage(const engine::Bitmap& photo, std::string_view prefix) {

@@ -1,10 +1,13 @@
 #include "engine/storage/Storage.h"
+#include "game/app/UserId.h"
 #include "game/base/AppCodes.h"
 #include "game/manager/SoundMgr.h"
 #include "game/ui/PopExit.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace game {
 namespace {
@@ -53,6 +56,16 @@ TEST_F(StartUp, AnUnusableIdFileIsKeptAsideAndADeviceWithoutAnIdGetsAnInventedOn
         EXPECT_THAT(userIdOfARun(), testing::MatchesRegex("none[0-9]{1,16}"));
         EXPECT_EQ(files().read(ID_FILE + keptAs), file);
     }
+}
+
+TEST_F(StartUp, AnIdFileThatCannotBeReadIsLeftAsItIsAndTheDevicesIdServesThisRun) {
+    const std::filesystem::path file = files().hostPath(ID_FILE);
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink(file.filename(), file); // There, and never opened.
+    device.id = "abc";
+    EXPECT_EQ(userIdOfARun(), "abc");
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_THAT(files().list(""), ElementsAre(ID_FILE));
 }
 
 TEST_F(StartUp, TheSplashStaysItsTimeAndWaitsThreeSecondsAtMostForTheAdvertisingId) {

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace game {
 namespace {
 
@@ -106,6 +108,32 @@ TEST_F(PlayerData, ADamagedSaveIsKeptAside) {
     startRun();
     data().saveLocal();
     EXPECT_EQ(files().read(SAVE + ".damaged"s), "\x0A\x0B");
+}
+
+TEST_F(PlayerData, ASaveThatCannotBeReadIsLeftAsItIsAndPlayGoesOnInMemory) {
+    namespace fs = std::filesystem;
+    data().incGold(700);
+    data().saveLocal();
+    const fs::path save = files().hostPath(SAVE);
+    const fs::path away = save.string() + ".away";
+    fs::rename(save, away);
+    // A link to itself is there, and cannot be opened: a read error, and no bytes that fail to decode.
+    fs::create_symlink(save.filename(), save);
+
+    startRun();
+    EXPECT_EQ(data().getGold(), 0);
+    data().buyCharItem(FashionCate::Cap, 3);
+    data().saveLocal();
+    EXPECT_TRUE(data().getBuyCharItem(FashionCate::Cap, 3));
+    EXPECT_TRUE(fs::is_symlink(save));
+    EXPECT_THAT(files().list(""), ElementsAre(SAVE, SAVE + ".away"s));
+    EXPECT_THAT(toasts(), ElementsAre("Your saved game cannot be read. This play will not be kept."));
+
+    fs::rename(away, save);
+    startRun();
+    EXPECT_EQ(data().getGold(), 700);
+    EXPECT_FALSE(data().getBuyCharItem(FashionCate::Cap, 3));
+    EXPECT_EQ(toasts().size(), 1U);
 }
 
 TEST_F(PlayerData, AWinnerIsAnnouncedUntilTheLetterIsOpened) {
