@@ -4,11 +4,12 @@
 #include "engine/device/Device.h"
 #include "engine/render/Codec.h"
 #include "engine/storage/Storage.h"
-#include "game/base/Text.h"
 #include "game/base/Single.h"
+#include "game/base/Text.h"
 #include "game/extensions/ContactMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game::SaveMgr {
 
@@ -21,20 +22,31 @@ constexpr Text CANNOT_READ{.ko = "저장된 기록을 읽을 수 없어요. 이�
                            .en = "Your saved game cannot be read. This play will not be kept.",
                            .ja = "セーブデータを読み込めません。今回のプレイは保存されません。"};
 
-/// The files of this run that were there but could not be read. Their bytes may be the player's whole progress, so
-/// they are neither set aside nor written over until a later run reads them.
-struct Unreadable : Single<Unreadable> {
-    std::vector<std::string> files;
+constexpr Text CANNOT_WRITE{.ko = "진행 상황을 저장할 수 없어요. 저장 공간을 확인해 주세요.",
+                            .en = "Your progress cannot be saved. Please check the phone's storage.",
+                            .ja = "進行状況を保存できません。ストレージを確認してください。"};
 
-    [[nodiscard]] bool holds(std::string_view name) const {
-        return std::find(files.begin(), files.end(), name) != files.end();
+/// What went wrong with the small files in this run, told to the player once each.
+struct Mishaps : Single<Mishaps> {
+    /// Files that were there but could not be read. Their bytes may be the player's whole progress, so they are
+    /// neither set aside nor written over until a later run reads them.
+    std::vector<std::string> unreadable;
+    bool unwritten = false;
+
+    [[nodiscard]] bool cannotRead(std::string_view name) const {
+        return std::find(unreadable.begin(), unreadable.end(), name) != unreadable.end();
     }
 
-    void add(std::string_view name) {
-        if (files.empty())
+    void noteUnreadable(std::string_view name) {
+        if (unreadable.empty())
             showToast(CANNOT_READ.str());
-        if (!holds(name))
-            files.emplace_back(name);
+        if (!cannotRead(name))
+            unreadable.emplace_back(name);
+    }
+
+    void noteUnwritten() {
+        if (!std::exchange(unwritten, true))
+            showToast(CANNOT_WRITE.str());
     }
 };
 
@@ -53,13 +65,15 @@ std::string bigEndian(std::uint32_t number, int size) {
 std::optional<std::string> readKept(std::string_view name) {
     auto reading = storage().load(name);
     if (!reading.bytes && !reading.missing)
-        Unreadable::getInstance().add(name);
+        Mishaps::getInstance().noteUnreadable(name);
     return std::move(reading.bytes);
 }
 
+/// A file that cannot be written keeps its old bytes, and the next change tries again.
 void writeKept(std::string_view name, std::string_view bytes) {
-    if (!Unreadable::getInstance().holds(name))
-        storage().write(name, bytes);
+    auto& mishaps = Mishaps::getInstance();
+    if (!mishaps.cannotRead(name) && !storage().write(name, bytes))
+        mishaps.noteUnwritten();
 }
 
 } // namespace

@@ -7,8 +7,8 @@ class Bitmap;
 }
 
 /// The player's small files in the application's storage, and the photos that the player takes. A write that fails
-/// leaves the old file, and play goes on. A file that is there but cannot be read is left as it is: nothing writes
-/// over it in this run, and the player hears of it once.
+/// leaves the old file, and play goes on. A file that is there but cannot be read is left as it is, and nothing
+/// writes over it in this run. The player hears once in a run of each kind of trouble.
 namespace game::SaveMgr {
 
 inline constexpr std::string_view PHOTO_FOLDER = "/sdcard/TAVOLIN/";

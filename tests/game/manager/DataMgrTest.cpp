@@ -136,6 +136,28 @@ TEST_F(PlayerData, ASaveThatCannotBeReadIsLeftAsItIsAndPlayGoesOnInMemory) {
     EXPECT_EQ(toasts().size(), 1U);
 }
 
+TEST_F(PlayerData, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainAtTheNextChange) {
+    data().incGold(700);
+    data().saveLocal();
+    const auto saved = files().read(SAVE);
+    // Where each new save is first written, there is no room for it.
+    const auto draft = files().hostPath(SAVE) + ".part";
+    std::filesystem::create_directory(draft);
+
+    data().buyCharItem(FashionCate::Cap, 3);
+    data().setHouseSetValue(HouseCate::Table, 2);
+    data().saveDayKingData(263);
+    EXPECT_EQ(files().read(SAVE), saved);
+    EXPECT_THAT(toasts(), ElementsAre("Your progress cannot be saved. Please check the phone's storage."));
+
+    std::filesystem::remove(draft);
+    data().setHouseSetValue(HouseCate::Table, 3);
+    startRun();
+    EXPECT_TRUE(data().getBuyCharItem(FashionCate::Cap, 3));
+    EXPECT_EQ(data().getHouseSetValue(HouseCate::Table), 3);
+    EXPECT_EQ(toasts().size(), 1U);
+}
+
 TEST_F(PlayerData, AWinnerIsAnnouncedUntilTheLetterIsOpened) {
     for (const bool opened : {false, true}) {
         data().setDayKing(BoardData{.idx = 263});
