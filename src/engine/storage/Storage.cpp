@@ -1,5 +1,6 @@
 #include "engine/storage/Storage.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,15 @@ bool writeThrough(const std::string& path, std::string_view bytes) {
     const auto file = open(path, "wbe");
     return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+/// The rename lives in the folder, which a power cut could lose even though the file's bytes are on the disk.
+bool syncFolderOf(const std::string& path) {
+    const int folder = ::open(fs::path{path}.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folder >= 0 && fsync(folder) == 0;
+    if (folder >= 0)
+        close(folder);
+    return synced;
 }
 
 } // namespace
@@ -63,11 +73,13 @@ bool Storage::write(std::string_view path, std::string_view bytes) {
     fs::create_directories(fs::path{target}.parent_path(), toldByTheWrite);
 
     const auto draft = target + ".part";
-    if (writeThrough(draft, bytes) && std::rename(draft.c_str(), target.c_str()) == 0)
-        return true;
-    std::fprintf(stderr, "Cannot write %s: %s\n", target.c_str(), std::strerror(errno));
-    unlink(draft.c_str());
-    return false;
+    const bool kept =
+        writeThrough(draft, bytes) && std::rename(draft.c_str(), target.c_str()) == 0 && syncFolderOf(target);
+    if (!kept) {
+        std::fprintf(stderr, "Cannot write %s: %s\n", target.c_str(), std::strerror(errno));
+        unlink(draft.c_str());
+    }
+    return kept;
 }
 
 void Storage::setAside(std::string_view path) {

@@ -28,8 +28,9 @@ public:
     /// The names in a folder, sorted; none for a missing folder.
     [[nodiscard]] std::vector<std::string> list(std::string_view folder) const;
 
-    /// Replaces the file, making its folders. Whenever the process dies the file is the old one or the new one. A
-    /// failure leaves the old one and is told on standard error.
+    /// Replaces the file, making its folders. Whenever the process dies the file is the old one or the new one, and
+    /// once this has returned true the new one outlasts a power cut. A failure leaves the old one and is told on
+    /// standard error.
     bool write(std::string_view path, std::string_view bytes);
     /// Keeps a damaged file under a name that is still free, and says so on standard error.
     void setAside(std::string_view path);

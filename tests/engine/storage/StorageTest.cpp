@@ -1,5 +1,6 @@
 #include "engine/storage/Storage.h"
 
+#include "support/SyncWatch.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,12 @@ TEST_F(Files, AKillWhileWritingLeavesTheOldFileOrTheNew) {
         const auto found = storage.read("save");
         ASSERT_TRUE(found == versions[0] || found == versions[1]);
     }
+}
+
+TEST_F(Files, ASavedFileAndTheFolderThatNamesItReachTheDiskBeforeTheWriteReturns) {
+    const test::SyncWatch watch;
+    ASSERT_TRUE(storage.write("save", "1"));
+    EXPECT_THAT(watch.synced(), testing::ElementsAre(storage.hostPath("save.part"), dir.path() + "/storage"));
 }
 
 TEST_F(Files, AFullDiskLeavesTheOldFile) {
