@@ -1,6 +1,7 @@
 #include "engine/Compositor.h"
 
 #include "engine/Runtime.h"
+#include "engine/display/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -32,12 +33,21 @@ Bitmap Compositor::captureScreen(Size pixels) {
 }
 
 Bitmap Compositor::captureStage(const Rect& area) {
-    const DrawState shifted{.matrix = Matrix::translation(area.topLeft() * -1)};
+    return capture(_runtime.stage(), Matrix{}, area);
+}
+
+Bitmap Compositor::captureObject(const DisplayObject& object, const Rect& area) {
+    const Sprite* parent = object.parent();
+    return capture(object, parent ? parent->stageMatrix() : Matrix{}, area);
+}
+
+Bitmap Compositor::capture(const DisplayObject& object, const Matrix& place, const Rect& area) {
+    const Matrix shifted = Matrix::translation(area.topLeft() * -1);
     DrawList list;
     Painter painter;
     painter.begin(list, area.size());
-    painter.pushClip({0, 0, STAGE_SIZE.width, STAGE_SIZE.height}, shifted.matrix);
-    _runtime.stage().render(painter, shifted);
+    painter.pushClip({0, 0, STAGE_SIZE.width, STAGE_SIZE.height}, shifted);
+    object.render(painter, {.matrix = shifted * place});
     painter.popClip();
     return _renderer().capture(list, area.size(), STAGE_COLOUR);
 }

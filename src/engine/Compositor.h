@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class DisplayObject;
 class Renderer;
 class Runtime;
 
@@ -24,9 +25,11 @@ public:
     /// What `show` would show.
     [[nodiscard]] Bitmap captureScreen(Size pixels);
     [[nodiscard]] Bitmap captureStage(const Rect& area);
+    [[nodiscard]] Bitmap captureObject(const DisplayObject& object, const Rect& area);
 
 private:
     void record(Size pixels);
+    [[nodiscard]] Bitmap capture(const DisplayObject& object, const Matrix& place, const Rect& area);
 
     Runtime& _runtime;
     std::function<Renderer&()> _renderer;

@@ -41,6 +41,10 @@ Bitmap Runtime::captureStage(const Rect& area) {
     return _compositor->captureStage(area);
 }
 
+Bitmap Runtime::captureObject(const DisplayObject& object, const Rect& area) {
+    return _compositor->captureObject(object, area);
+}
+
 void Runtime::resizeScreen(Size screen) {
     if (screen == _classic.size())
         return;

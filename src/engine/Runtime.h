@@ -62,6 +62,8 @@ public:
 
     /// An opaque picture of a part of the game's layer at one pixel a point; white where it reaches outside.
     [[nodiscard]] Bitmap captureStage(const Rect& area);
+    /// The same of one object on the game's layer and what it holds, without what lies over or under it.
+    [[nodiscard]] Bitmap captureObject(const DisplayObject& object, const Rect& area);
 
     Signal<> backPressed;
     /// These two alternate, beginning with `deactivated`.

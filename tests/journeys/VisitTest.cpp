@@ -138,6 +138,15 @@ TEST_F(Visit, TheGiftBoxPaysWhatItShows) {
     EXPECT_EQ(DataMgr::getInstance().getGold(), shown);
 }
 
+TEST_F(Visit, TheLookTakenOnTheWayToAFriendShowsDorvaAlone) {
+    playAs("Ann");
+    tapAndArrive("friBtn");
+    const engine::Bitmap taken = AniMgr::getChar()->getCharThumb();
+    tapAndArrive("backBtn");
+    player.wait(2s);
+    EXPECT_TRUE(AniMgr::getChar()->getCharThumb(true) == taken) << "the busy indicator was on when it was taken";
+}
+
 TEST(GiftBoxOdds, ADrawOnABoundaryFallsToTheSmallerPrize) {
     const std::pair<double, std::optional<int>> cases[] = {
         {0, 0}, {0.0004, 1}, {0.0045, 2}, {0.0393, 3}, {0.1593, 4}, {0.5593, 5}, {0.5595, std::nullopt},

@@ -17,4 +17,8 @@ engine::Bitmap ZarnUtil::StageCapture(const engine::Rect& area) {
     return engine::runtime().captureStage(area);
 }
 
+engine::Bitmap ZarnUtil::ObjectCapture(const engine::DisplayObject& object, const engine::Rect& area) {
+    return engine::runtime().captureObject(object, area);
+}
+
 } // namespace game

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Bitmap;
+class DisplayObject;
 
 } // namespace engine
 
@@ -43,6 +44,8 @@ inline float getDistance(engine::Point a, engine::Point b) {
 
 /// An opaque picture of a part of the stage, at one pixel a point.
 [[nodiscard]] engine::Bitmap StageCapture(const engine::Rect& area);
+/// The same of one object alone, without the pop-ups, hints or busy indicator that may lie over it.
+[[nodiscard]] engine::Bitmap ObjectCapture(const engine::DisplayObject& object, const engine::Rect& area);
 
 } // namespace ZarnUtil
 } // namespace game

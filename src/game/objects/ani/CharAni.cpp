@@ -177,7 +177,8 @@ engine::Bitmap CharAni::takeThumbnail() {
     ani(ANI_PHOTO, true);
 
     engine::Bitmap picture(98, 95);
-    picture.copyPixels(ZarnUtil::StageCapture(_backdrop->stageBounds()), 6, 6);
+    // The avatar alone: a busy indicator, pop-up or hint over it would go out to every player with the look.
+    picture.copyPixels(ZarnUtil::ObjectCapture(*this, _backdrop->stageBounds()), 6, 6);
     picture.draw(Assets::getBitmap("BitmapImg1"), 0, 0);
 
     _backdrop->setVisible(false);
