@@ -59,6 +59,26 @@ TEST_F(Promotions, AnOfferCompletedInTheShopIsCreditedOnceWhenItCloses) {
     }
 }
 
+TEST_F(Promotions, HeartsFromAVideoOnTheTitleAreCreditedThere) {
+    useStandIns();
+    startAtTitle();
+    player.tap("shopBtn");
+    player.wait(0.5s);
+    player.tap("sHeart0Btn");
+    player.waitFor("okBtn");
+    const std::vector<std::string> texts = player.texts();
+    const auto announced =
+        std::ranges::find_if(texts, [](const auto& text) { return text.ends_with(" Hearts was rewarded."); });
+    ASSERT_NE(announced, texts.end());
+    const int hearts = std::stoi(*announced);
+    player.tap("okBtn");
+    player.wait(1s);
+    EXPECT_EQ(DataMgr::getInstance().getExp(), hearts);
+
+    startAtTitle();
+    EXPECT_EQ(DataMgr::getInstance().getExp(), hearts);
+}
+
 TEST_F(Promotions, TheTitlesBannerAndAlertLeadToTheStoreAndTheBannerGoesAfterItsTime) {
     useShowcase();
     startAtTitle();

@@ -17,7 +17,7 @@ public:
 };
 
 /// The one way in which features pay hearts and gold, and the amounts that they pay. Before the top bar has built its
-/// gauge an award does nothing.
+/// gauge, as on the title, nothing flies and an award is credited and saved at once.
 class HeartMgr : public Single<HeartMgr> {
 public:
     /// The chance that a small award of hearts is raised by half.
@@ -42,15 +42,8 @@ public:
 
     void init(RewardGauge& gauge) { _gauge = &gauge; }
 
-    void makeHeart(engine::Point from, int amount, int pieces = ONE_EACH, double probability = 1) {
-        if (_gauge)
-            _gauge->makeHeart(from, amount, pieces, probability);
-    }
-
-    void makeGold(engine::Point from, int amount, int pieces = ONE_EACH) {
-        if (_gauge)
-            _gauge->makeGold(from, amount, pieces);
-    }
+    void makeHeart(engine::Point from, int amount, int pieces = ONE_EACH, double probability = 1);
+    void makeGold(engine::Point from, int amount, int pieces = ONE_EACH);
 
     void setHeartBtn() {
         if (_gauge)
