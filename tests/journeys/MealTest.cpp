@@ -203,7 +203,7 @@ TEST_F(Meal, EachPhotoEntersTheContestOnceWhileEntriesAreLeft) {
     EXPECT_EQ(hearts(), paid);
 }
 
-TEST_F(Meal, AnEnteredPhotoCanBeSeenOnTheBoardAtOnce) {
+TEST_F(Meal, AnEnteredPhotoCanBeSeenOnTheBoardAtOnceAndTheDishIsPaidOnTheWay) {
     serve(EatType::Feed);
     takePhoto();
     player.tap("uploadBtn");
@@ -213,9 +213,13 @@ TEST_F(Meal, AnEnteredPhotoCanBeSeenOnTheBoardAtOnce) {
     EXPECT_TRUE(player.reads("NICK: DORVA"));
     EXPECT_FALSE(player.sees("defaultImg"));
     EXPECT_FALSE(player.sees("uploadBtn"));
+    cook.waitForRewards();
+    EXPECT_EQ(gold(), 1000);
+    EXPECT_THAT(hearts(), AnyOf(40, 45, 55, 60));
     player.tap("backBtn");
     waitForScreen();
     EXPECT_TRUE(player.sees("cookBtn"));
+    EXPECT_EQ(gold(), 1000);
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "game/ui/PopPhoto.h"
 #include "game/util/Layout.h"
 
+#include <utility>
+
 namespace game {
 
 using namespace engine;
@@ -75,6 +77,9 @@ void CustomerAct::init(int mode) {
 }
 
 void CustomerAct::destroy() {
+    // The contest upload's way to the board leaves in the middle of a meal, which is still paid for.
+    if (std::exchange(_owed, false))
+        pay(1);
     ++_mealsEnded;
     _buttons.clear();
     _reaction.clear();
@@ -138,6 +143,7 @@ void CustomerAct::serve() {
 }
 
 void CustomerAct::startMeal() {
+    _owed = true;
     showButton(*_cameraBtn, [this] {
         _popPhoto->init();
         _scope.after(0.1s, [this] { takePhoto(); });
@@ -200,13 +206,18 @@ void CustomerAct::offerDoubling() {
     playSound(SOUND_TOUCH);
 }
 
-void CustomerAct::reCook(int multiplier) {
-    ++_mealsEnded;
-    playSound(SOUND_BTN_CLICK);
+void CustomerAct::pay(int multiplier) {
     playSound(SOUND_MANY_COIN);
     constexpr int PIECES = 5;
     HeartMgr::getInstance().makeGold(HeartMgr::CENTRE, InGameConst::COOK_GOLD * multiplier, PIECES);
     HeartMgr::getInstance().makeHeart(HeartMgr::CENTRE, InGameConst::COOK_HEART * multiplier, PIECES);
+}
+
+void CustomerAct::reCook(int multiplier) {
+    ++_mealsEnded;
+    _owed = false;
+    playSound(SOUND_BTN_CLICK);
+    pay(multiplier);
 
     _cook.foodObj().destroyEvent();
     _reaction.clear();

@@ -38,6 +38,7 @@ private:
     void takePhoto();
     void offerDoubling();
     void reCook(int multiplier);
+    static void pay(int multiplier);
     void reorder();
 
     void showButton(engine::Button& button, std::function<void()> onTap);
@@ -49,6 +50,8 @@ private:
     std::array<int, 6> _cusArr{0, 1, 2, 3, 4, 5};
     /// Counts the meals that are over, so that a video's late reward pays only the meal that asked for it.
     int _mealsEnded = 0;
+    /// A meal is served and not paid yet.
+    bool _owed = false;
 
     engine::DisplayObject* _plate;
     engine::Clip* _eatGuide;
