@@ -66,8 +66,9 @@ void DesktopDevice::showAlert(engine::Scope& owner, engine::Alert alert) {
 }
 
 void DesktopDevice::openUrl(const std::string& url) {
-    if (!StandIns::openStore(url) && !_browser.open(url))
-        Toast::show(LINK_FAILED.str());
+    const auto tell = [] { Toast::show(LINK_FAILED.str()); };
+    if (!StandIns::openStore(url) && !_browser.open(url, tell))
+        tell();
 }
 
 void DesktopDevice::setKeepAwake(bool awake) {

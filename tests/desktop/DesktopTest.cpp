@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -34,6 +35,38 @@ TEST(Browser, OnlyWebAndStoreLinksAreOpened) {
         EXPECT_TRUE(Browser::accepts(link)) << link;
     for (const char* link : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "http://a.test/\nb"})
         EXPECT_FALSE(Browser::accepts(link)) << link;
+}
+
+class Openers : public test::EngineTest {
+protected:
+    /// True once no child of this process is left, running or ended and unreaped.
+    static bool childless() {
+        siginfo_t info{};
+        return waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == -1 && errno == ECHILD;
+    }
+
+    /// Ticks in real time, for the opener runs outside the game's clock.
+    void waitForChildren() {
+        for (int round = 0; round < 500 && !childless(); ++round) {
+            std::this_thread::sleep_for(10ms);
+            player.wait(0.02s);
+        }
+        player.wait(0.1s);
+    }
+};
+
+TEST_F(Openers, EachIsReapedWhenItEndsAndOneThatFailsIsTold) {
+    const std::pair<const char*, int> cases[] = {{"true", 0}, {"false", 1}};
+    for (const auto& [program, failures] : cases) {
+        Browser browser{program};
+        int told = 0;
+        ASSERT_TRUE(browser.open("https://a.test/", [&told] { ++told; }));
+        waitForChildren();
+        EXPECT_TRUE(childless()) << program;
+        EXPECT_EQ(told, failures) << program;
+    }
+    Browser missing{"no-such-opener"};
+    EXPECT_FALSE(missing.open("https://a.test/", [] { ADD_FAILURE() << "told twice"; }));
 }
 
 class SystemLayer : public test::EngineTest {
