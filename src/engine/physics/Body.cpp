@@ -4,6 +4,9 @@
 
 #include <chipmunk/chipmunk.h>
 
+#include <numbers>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -30,29 +33,55 @@ cpShape* makeShape(cpBody* body, const Shape& shape) {
     return cpPolyShapeNew(body, shape.edges, corners.data(), cpTransformIdentity, 0);
 }
 
+double massOf(const Body::Make& make) {
+    if (make.mass)
+        return *make.mass;
+    return make.material.density * std::numbers::pi * make.shape.xRadius * make.shape.yRadius;
+}
+
 /// That of the ellipse around the shape.
-double momentOf(const Body::Make& make) {
+double momentOf(const Body::Make& make, double mass) {
     if (!make.turns)
         return INFINITY;
-    return make.mass * (make.shape.xRadius * make.shape.xRadius + make.shape.yRadius * make.shape.yRadius) / 4;
+    return mass * (make.shape.xRadius * make.shape.xRadius + make.shape.yRadius * make.shape.yRadius) / 4;
 }
 
 } // namespace
 
-Body::Body(World& world, const Make& make)
-    : _space(world._space.get()), _body(cpBodyNew(make.mass, momentOf(make)), cpBodyFree),
-      _shape(makeShape(_body.get(), make.shape), cpShapeFree), _joint(nullptr, cpConstraintFree) {
+Body::Body(World& world)
+    : _space(world._space.get()), _body(cpBodyNew(1, INFINITY), cpBodyFree), _shape(nullptr, cpShapeFree),
+      _joint(nullptr, cpConstraintFree) {}
+
+Body::Body(World& world, const Make& make) : Body(world) {
+    enter(make);
+}
+
+Body::~Body() {
+    leave();
+}
+
+void Body::enter(const Make& make) {
+    leave();
+    const double mass = massOf(make);
+    cpBodySetMass(_body.get(), mass);
+    cpBodySetMoment(_body.get(), momentOf(make, mass));
     cpBodySetPosition(_body.get(), vect(make.at));
     cpBodySetAngle(_body.get(), make.rotation);
+    cpBodySetVelocity(_body.get(), cpvzero);
+    cpBodySetAngularVelocity(_body.get(), 0);
+    _shape.reset(makeShape(_body.get(), make.shape));
     cpShapeSetFriction(_shape.get(), make.material.friction);
     cpShapeSetElasticity(_shape.get(), make.material.elasticity);
     cpSpaceAddBody(_space, _body.get());
     cpSpaceAddShape(_space, _shape.get());
 }
 
-Body::~Body() {
+void Body::leave() {
+    if (!_shape)
+        return;
     unpin();
     cpSpaceRemoveShape(_space, _shape.get());
+    _shape.reset();
     cpSpaceRemoveBody(_space, _body.get());
 }
 
@@ -63,14 +92,26 @@ Point Body::position() const {
 
 void Body::setPosition(Point position) {
     cpBodySetPosition(_body.get(), vect(position));
-    cpSpaceReindexShapesForBody(_space, _body.get());
+    if (inWorld())
+        cpSpaceReindexShapesForBody(_space, _body.get());
 }
 
 float Body::rotation() const {
     return static_cast<float>(cpBodyGetAngle(_body.get()));
 }
 
+float Body::mass() const {
+    return static_cast<float>(cpBodyGetMass(_body.get()));
+}
+
+void Body::stop() {
+    cpBodySetVelocity(_body.get(), cpvzero);
+    cpBodySetAngularVelocity(_body.get(), 0);
+}
+
 void Body::pinTo(Point anchor) {
+    if (!inWorld())
+        return;
     if (_joint) {
         cpPivotJointSetAnchorA(_joint.get(), vect(anchor));
         return;

@@ -36,6 +36,18 @@ void World::addWall(const Rect& block) {
                        Point{block.x, block.bottom()}});
 }
 
+void World::setWallsOffset(Point offset) {
+    cpBodySetPosition(cpSpaceGetStaticBody(_space.get()), cpv(offset.x, offset.y));
+    cpSpaceReindexStatic(_space.get());
+}
+
+std::size_t World::bodies() const {
+    std::size_t count = 0;
+    cpSpaceEachBody(
+        _space.get(), [](cpBody* /*body*/, void* data) { ++*static_cast<std::size_t*>(data); }, &count);
+    return count;
+}
+
 void World::step() {
     cpSpaceStep(_space.get(), TICK.count());
 }

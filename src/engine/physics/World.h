@@ -29,8 +29,13 @@ public:
     void addWall(std::span<const Point> corners);
     void addWall(const Rect& block);
 
+    /// Moves every wall together, by so much from where it was built.
+    void setWallsOffset(Point offset);
+
     /// Advances by one tick.
     void step();
+    /// The bodies in it, walls aside.
+    [[nodiscard]] std::size_t bodies() const;
 
 private:
     friend class Body;
