@@ -63,7 +63,7 @@ std::vector<Act> ActCut::strawberryActs() {
         _strawberry->pullHull();
         countGesture();
     };
-    const auto showArrow = [this] { _cook.showGuide(GuideKind::Dir, {{280, LINE_Y}}); };
+    const auto showArrow = [this] { _cook.showDirGuide({{280, LINE_Y}}); };
 
     std::vector<Act> acts;
     for (int berry = 0; berry < STRAWBERRIES; ++berry) {
@@ -85,7 +85,7 @@ std::vector<Act> ActCut::kiwiActs() {
     };
     const auto beginSlicing = [this] {
         _cook.progressObj().initBar(SLICES);
-        _cook.showGuide(GuideKind::Dir, {{290, LINE_Y}});
+        _cook.showDirGuide({{290, LINE_Y}});
     };
 
     std::vector<Act> acts{happen(serve).thenWait(ENTRANCE_TIME), peel()};
@@ -106,15 +106,15 @@ std::vector<Act> ActCut::kiwiActs() {
 Act ActCut::peel() {
     const auto arm = [this](ActRunner& runner) {
         slideIn(runner.stepScope(), _kiwi->peeler(), {0, 20});
-        _cook.showGuide(GuideKind::Dir, {{225, LINE_Y}});
-        runner.listen(&_kiwi->peeler(), wholeTouches([this, &runner](const Touch& touch) {
+        _cook.showDirGuide({{225, LINE_Y}});
+        runner.listen(&_kiwi->peeler(), [this, &runner](const Touch& touch) {
             if (touch.began()) {
-                _cook.hideGuide(GuideKind::Dir);
+                _cook.hideDirGuide();
                 killTweensOf(_kiwi->peeler());
             } else if (touch.moved()) {
                 onPeelerMove(runner, touch.movement());
             }
-        }));
+        });
     };
     return Act{"peel", arm}.sounding({});
 }
@@ -138,18 +138,18 @@ Act ActCut::slice(Sprite& food, float lineX, float over, std::function<void()> d
     const auto arm = [this, &food, lineX, over, done = std::move(done)](ActRunner& runner) {
         showAt(*_line, {lineX, LINE_Y});
         // Each slice needs a touch of its own.
-        runner.listen(nullptr, wholeTouches([&, over](const Touch& touch) {
-                          if (!touch.moved() || touch.movement().y <= over || !_line->covers(touch.at))
-                              return;
-                          runner.finish();
-                          _cook.hideGuide(GuideKind::Dir);
-                          _line->setVisible(false);
-                          playSound(SOUND_CUT_FRUITS);
-                          _knife->cutAt(_line->position());
-                          squash(food);
-                          done();
-                          countGesture();
-                      }));
+        runner.listen(nullptr, [&, over](const Touch& touch) {
+            if (!touch.moved() || touch.movement().y <= over || !_line->covers(touch.at))
+                return;
+            runner.finish();
+            _cook.hideDirGuide();
+            _line->setVisible(false);
+            playSound(SOUND_CUT_FRUITS);
+            _knife->cutAt(_line->position());
+            squash(food);
+            done();
+            countGesture();
+        });
     };
     return Act{"cut", arm}.sounding({});
 }

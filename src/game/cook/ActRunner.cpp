@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "game/cook/CookServices.h"
+#include "game/cook/Gestures.h"
 #include "game/cook/Props.h"
 #include "game/manager/SoundMgr.h"
 
@@ -27,11 +28,13 @@ void ActRunner::listen(engine::DisplayObject* target, std::function<void(const e
     if (target)
         target->setTouchable(true);
     const auto& touched = target ? target->touched : engine::runtime().stage().touched;
-    _actScope.on(touched, [listener = std::move(listener), sound = _acts[_next - 1].touchSound](const auto& touch) {
-        listener(touch);
-        if (touch.began() && sound)
-            playSound(*sound);
-    });
+    // A finger that is still down from the act before starts nothing here.
+    _actScope.on(touched, wholeTouches([listener = std::move(listener),
+                                        sound = _acts[_next - 1].touchSound](const engine::Touch& touch) {
+                     listener(touch);
+                     if (touch.began() && sound)
+                         playSound(*sound);
+                 }));
 }
 
 void ActRunner::finish() {

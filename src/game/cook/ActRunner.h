@@ -37,8 +37,8 @@ public:
     /// Lasts until the step is destroyed: for what goes on moving after the act.
     [[nodiscard]] engine::Scope& stepScope() { return _stepScope; }
 
-    /// Hears the touches that begin on the target, which is made touchable; with no target, those of the whole
-    /// stage. The act's touch sound follows each beginning.
+    /// Hears the touches that begin on the target, which is made touchable, from their beginning on; with no target,
+    /// those of the whole stage. The act's touch sound follows each beginning.
     void listen(engine::DisplayObject* target, std::function<void(const engine::Touch&)> listener);
     /// Ends the act. The next one takes its turn after the act's pause.
     void finish();

@@ -48,7 +48,8 @@ CookObj::CookObj()
       _menuObj(add<MatMenuObj>(*this)), _guides(add<GuideLayer>()), _successAni(add<SuccessAni>()),
       _changeAni(add<ChangeAni>()) {
     for (const StepEntry& entry : stepTable())
-        entry.sceneIn(*_scenes, *this);
+        if (!entry.onFirstUse)
+            entry.sceneIn(*_scenes, *this);
     setVisible(false);
 }
 
@@ -88,6 +89,12 @@ void CookObj::startCook() {
 
 void CookObj::clearScene() {
     _sounds.stopAll();
+    if (_stepArr.empty()) {
+        showClear(ClearKind::Food);
+        AniMgr::getChar()->playAni(CharAni::ANI_COOK_COMPLETE);
+        _visit.after(3s, [this] { nextScene(); });
+        return;
+    }
     showClear(ClearKind::Scene);
     cheer(*AniMgr::getChar());
     _visit.after(2s, [this] { nextScene(); });
@@ -134,7 +141,7 @@ void CookObj::startScene(StepId id) {
     const StepEntry& entry = *entryOf(id);
     _nowStep = id;
     _nowScene = &entry.sceneIn(*_scenes, *this);
-    _nowScene->init(entry.argument(_choices));
+    _nowScene->init(entry.argument(*this));
 }
 
 void CookObj::showGuide(GuideKind kind, GuidePlace place) {

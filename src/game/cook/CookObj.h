@@ -35,6 +35,9 @@ public:
     [[nodiscard]] CookScene* nowScene() const { return _nowScene; }
     /// Puts steps at the front of the queue, in their order.
     void addSteps(const std::vector<StepId>& steps);
+    /// The types of the bowl steps that a recipe queues, in their order.
+    [[nodiscard]] std::deque<int>& bowlAct() { return _bowlAct; }
+    void setDrink(int kind) { _drink = kind; }
 
     [[nodiscard]] DishChoices& choices() override { return _choices; }
     void addRecipe(int kind) override;
@@ -42,8 +45,6 @@ public:
     void clearScene() override;
     void nextScene() override;
 
-    void showGuide(GuideKind kind, GuidePlace place) override;
-    void hideGuide(GuideKind kind) override;
     void playSound(Effect effect, int loops) override { _sounds.play(effect, loops); }
     void stopSound(bool all) override { all ? _sounds.stopAll() : _sounds.stopLatest(); }
     void soundWhisk() override;
@@ -53,12 +54,16 @@ public:
     void setBackBtn(bool visible) override;
     void setTable(int frame) override;
 
+    [[nodiscard]] int drink() const override { return _drink; }
+
     [[nodiscard]] ProgressObj& progressObj() override { return *_progressObj; }
     [[nodiscard]] BubbleObj& bubbleObj() override { return *_bubbleObj; }
     [[nodiscard]] MatMenuObj& menuObj() override { return *_menuObj; }
     [[nodiscard]] FoodObj& foodObj() override { return *_foodObj; }
 
 private:
+    void showGuide(GuideKind kind, GuidePlace place) override;
+    void hideGuide(GuideKind kind) override;
     [[nodiscard]] engine::Sprite& cookwareLayer() override { return *_cookware; }
     void endScene();
     void moveScene(StepId id);
@@ -66,6 +71,8 @@ private:
 
     DishChoices _choices;
     std::deque<StepId> _stepArr;
+    std::deque<int> _bowlAct;
+    int _drink = 0;
     std::optional<StepId> _nowStep;
     CookScene* _nowScene = nullptr;
     StepSounds _sounds;

@@ -49,9 +49,18 @@ public:
     /// Ends the scene at once.
     virtual void nextScene() = 0;
 
-    /// There is one hint of each kind, and every scene begins with none shown.
-    virtual void showGuide(GuideKind kind, GuidePlace place) = 0;
-    virtual void hideGuide(GuideKind kind) = 0;
+    /// There is one hint of each kind, and every scene begins with none shown. The straight arrow points down at 0
+    /// degrees; the hands travel and tap as Guide.h says. Showing a hint again moves it, and starts a hand afresh.
+    void showDirGuide(GuidePlace place) { showGuide(GuideKind::Dir, place); }
+    void hideDirGuide() { hideGuide(GuideKind::Dir); }
+    void showShakeGuide(GuidePlace place) { showGuide(GuideKind::Shake, place); }
+    void hideShakeGuide() { hideGuide(GuideKind::Shake); }
+    void showRotGuide(engine::Point at) { showGuide(GuideKind::Rot, {at}); }
+    void hideRotGuide() { hideGuide(GuideKind::Rot); }
+    void showDragGuide(GuidePlace place) { showGuide(GuideKind::Drag, place); }
+    void hideDragGuide() { hideGuide(GuideKind::Drag); }
+    void showTouchGuide(GuidePlace place) { showGuide(GuideKind::Touch, place); }
+    void hideTouchGuide() { hideGuide(GuideKind::Touch); }
 
     /// Plays a sound that lasts while the work does. Asking again for the one that is playing does nothing, and the
     /// end of the scene stops them all.
@@ -67,6 +76,8 @@ public:
     virtual void setBackBtn(bool visible) = 0;
     /// 0 is the counter, 1 the whisking mat, and the tables for sale follow.
     virtual void setTable(int frame) = 0;
+    /// The kind of drink that the drink step pours, 0 to 5. It stays from dish to dish.
+    [[nodiscard]] virtual int drink() const = 0;
 
     [[nodiscard]] virtual ProgressObj& progressObj() = 0;
     [[nodiscard]] virtual BubbleObj& bubbleObj() = 0;
@@ -81,6 +92,8 @@ public:
     }
 
 private:
+    virtual void showGuide(GuideKind kind, GuidePlace place) = 0;
+    virtual void hideGuide(GuideKind kind) = 0;
     [[nodiscard]] virtual engine::Sprite& cookwareLayer() = 0;
 };
 

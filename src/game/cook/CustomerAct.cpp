@@ -107,13 +107,13 @@ void CustomerAct::offerPlate() {
     tweenFrom(_scope, *_plate, 0.6s, {.x = PLATE_AT.x - 300, .ease = Ease::BackOut});
     _scope.after(0.6s, [this] {
         onPress(_scope, *_plate, [this] { takeOrder(); });
-        _cook.showGuide(GuideKind::Touch, TAP_HINT);
+        _cook.showTouchGuide(TAP_HINT);
     });
 }
 
 void CustomerAct::takeOrder() {
     playSound(SOUND_CLICK);
-    _cook.hideGuide(GuideKind::Touch);
+    _cook.hideTouchGuide();
     _cook.foodObj().destroy();
     _char->changeAllFashion();
     _cook.startCook();
@@ -163,7 +163,7 @@ void CustomerAct::startMeal() {
     _cook.foodObj().initEvent([this] { eatCus(); });
     _char->initSceneAni(CharAni::SCENE_EAT);
     if (_cook.choices().eat == EatType::Bite) {
-        _cook.showGuide(GuideKind::Touch, TAP_HINT);
+        _cook.showTouchGuide(TAP_HINT);
     } else {
         _eatGuide->setVisible(true);
         _eatGuide->play();
@@ -255,7 +255,7 @@ void CustomerAct::setMealButtonsVisible(bool visible) {
 }
 
 void CustomerAct::hideMealGuides() {
-    _cook.hideGuide(GuideKind::Touch);
+    _cook.hideTouchGuide();
     _eatGuide->setVisible(false);
     _eatGuide->stop();
 }

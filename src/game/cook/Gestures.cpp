@@ -25,8 +25,18 @@ void complete(ActRunner& runner, const Done& done) {
     callIfSet(done);
 }
 
+void armButton(ActRunner& runner, Button* button, Done onTap) {
+    growIn(runner.stepScope(), *button, 0.3F);
+    runner.scope().after(ENTRANCE_TIME, [&runner, button, onTap = std::move(onTap)] {
+        runner.scope().on(button->triggered, [&runner, button, onTap] {
+            fadeOut(runner.stepScope(), *button, 0.5s);
+            onTap();
+        });
+    });
+}
+
 void grab(ActRunner& runner, const Drag& how, Point finger) {
-    runner.cook().hideGuide(GuideKind::Drag);
+    runner.cook().hideDragGuide();
     if (how.from)
         showAt(*how.prop, finger);
     callIfSet(how.onGrab);
@@ -36,8 +46,26 @@ void takeBack(ActRunner& runner, const Drag& how) {
     if (how.from)
         how.prop->setVisible(false);
     how.prop->setPosition(how.home);
-    runner.cook().showGuide(GuideKind::Drag, how.hint);
+    runner.cook().showDragGuide(how.hint);
     callIfSet(how.onMiss);
+}
+
+/// Listens for a drag until the prop is let go where it has arrived.
+void listenForDrag(ActRunner& runner, const Drag& how, std::function<void()> arrived) {
+    runner.cook().showDragGuide(how.hint);
+    const auto follow = [&runner, &how, arrived = std::move(arrived)](const Touch& touch) {
+        if (touch.began()) {
+            grab(runner, how, touch.at);
+        } else if (touch.moved()) {
+            how.prop->moveBy(touch.movement());
+        } else if (how.arrived(how.prop->position())) {
+            how.prop->setTouchable(false);
+            arrived();
+        } else {
+            takeBack(runner, how);
+        }
+    };
+    runner.listen(how.from ? how.from : how.prop, follow);
 }
 
 float advance(Point movement, Towards towards) {
@@ -66,7 +94,7 @@ private:
 /// Counts one move of stirring or rubbing, and says whether it was the last.
 bool countMove(CookServices& cook, int& count) {
     if (count++ == 0)
-        cook.hideGuide(GuideKind::Rot);
+        cook.hideRotGuide();
     return cook.progressObj().incBar();
 }
 
@@ -91,7 +119,7 @@ void listenForStirring(ActRunner& runner, const Stir& how, const Done& done) {
             complete(runner, done);
         }
     };
-    runner.listen(how.tool, wholeTouches(follow));
+    runner.listen(how.tool, follow);
 }
 
 } // namespace
@@ -119,25 +147,35 @@ DropTest onto(const DisplayObject* target) {
 }
 
 Act happen(Done event) {
-    return {{}, [event = std::move(event)](ActRunner& runner) { complete(runner, event); }};
+    return happen({}, std::move(event));
+}
+
+Act happen(std::string_view name, Done event) {
+    return {name, [event = std::move(event)](ActRunner& runner) { complete(runner, event); }};
 }
 
 Act drag(std::string_view name, Drag how, Done done) {
     const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
-        runner.cook().showGuide(GuideKind::Drag, how.hint);
-        const auto follow = [&](const Touch& touch) {
-            if (touch.began()) {
-                grab(runner, how, touch.at);
-            } else if (touch.moved()) {
-                how.prop->moveBy(touch.movement());
-            } else if (how.arrived(how.prop->position())) {
-                how.prop->setTouchable(false);
-                complete(runner, done);
-            } else {
-                takeBack(runner, how);
-            }
-        };
-        runner.listen(how.from ? how.from : how.prop, wholeTouches(follow));
+        listenForDrag(runner, how, [&] { complete(runner, done); });
+    };
+    return {name, arm};
+}
+
+Act takeOut(std::string_view name, TakeOut how, Done done) {
+    constexpr float TAKEN_OUT = 120;
+    constexpr float ASIDE = 70;
+    Drag lift{.prop = how.prop,
+              .arrived = leftOf(TAKEN_OUT),
+              .hint = how.hint,
+              .from = how.from,
+              .onGrab = std::move(how.onGrab),
+              .onMiss = std::move(how.onMiss)};
+    const auto arm = [lift = std::move(lift), row = how.row, fadeAfter = how.fadeAfter,
+                      done = std::move(done)](ActRunner& runner) {
+        listenForDrag(runner, lift, [&] {
+            putAside(runner.stepScope(), *lift.prop, {ASIDE, row}, fadeAfter);
+            complete(runner, done);
+        });
     };
     return {name, arm};
 }
@@ -152,10 +190,10 @@ Act bringIn(std::string_view name, const Drag& how, Done done) {
 
 Act swipe(std::string_view name, Swipe how, Done done) {
     const auto arm = [how, done = std::move(done)](ActRunner& runner) {
-        runner.cook().showGuide(GuideKind::Dir, {how.arrowAt, 90 * static_cast<float>(how.towards)});
+        runner.cook().showDirGuide({how.arrowAt, 90 * static_cast<float>(how.towards)});
         runner.listen(how.on, [&](const Touch& touch) {
             if (touch.moved() && advance(touch.movement(), how.towards) > how.over) {
-                runner.cook().hideGuide(GuideKind::Dir);
+                runner.cook().hideDirGuide();
                 complete(runner, done);
             }
         });
@@ -165,10 +203,10 @@ Act swipe(std::string_view name, Swipe how, Done done) {
 
 Act tap(std::string_view name, Tap how, Done done) {
     const auto arm = [how, done = std::move(done)](ActRunner& runner) {
-        runner.cook().showGuide(GuideKind::Touch, {how.hintAt});
+        runner.cook().showTouchGuide({how.hintAt});
         runner.listen(how.on, [&](const Touch& touch) {
             if (touch.began()) {
-                runner.cook().hideGuide(GuideKind::Touch);
+                runner.cook().hideTouchGuide();
                 complete(runner, done);
             }
         });
@@ -178,13 +216,43 @@ Act tap(std::string_view name, Tap how, Done done) {
 
 Act press(std::string_view name, Button* button, Done done) {
     const auto arm = [button, done = std::move(done)](ActRunner& runner) {
-        growIn(runner.stepScope(), *button, 0.3F);
-        runner.scope().after(ENTRANCE_TIME, [&] {
-            runner.scope().on(button->triggered, [&] {
-                fadeOut(runner.stepScope(), *button, 0.5s);
-                complete(runner, done);
-            });
+        armButton(runner, button, [&] { complete(runner, done); });
+    };
+    return {name, arm};
+}
+
+Act fire(std::string_view name, Fire how) {
+    const auto arm = [how = std::move(how)](ActRunner& runner) {
+        armButton(runner, how.button, [&] {
+            how.light();
+            if (!how.heat)
+                return runner.finish();
+            runner.scope().after(1s, [&] { complete(runner, how.heat); });
         });
+    };
+    return {name, arm};
+}
+
+Act ticking(std::string_view name, Ticking how, Done done) {
+    struct Loop {
+        Ticking how;
+        Done done;
+        float step = 0;
+
+        void tick(ActRunner& runner) const {
+            callIfSet(how.onTick, step);
+            if (!runner.cook().progressObj().incBar()) {
+                runner.scope().after(0.01s, [this, &runner] { tick(runner); });
+                return;
+            }
+            runner.cook().progressObj().clearEff();
+            complete(runner, done);
+        }
+    };
+    const float step = 1.0F / static_cast<float>(how.total);
+    const auto arm = [loop = Loop{std::move(how), std::move(done), step}](ActRunner& runner) {
+        runner.cook().progressObj().initBar(loop.how.total);
+        loop.tick(runner);
     };
     return {name, arm};
 }
@@ -192,7 +260,7 @@ Act press(std::string_view name, Button* button, Done done) {
 Act rub(std::string_view name, Rub how, Done done) {
     const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
         runner.cook().progressObj().initBar(how.moves);
-        runner.cook().showGuide(GuideKind::Rot, {how.hintAt});
+        runner.cook().showRotGuide(how.hintAt);
         runner.listen(how.on, [&, count = 0](const Touch& touch) mutable {
             if (!touch.moved())
                 return;
@@ -210,7 +278,7 @@ Act rub(std::string_view name, Rub how, Done done) {
 Act stir(std::string_view name, Stir how, Done done) {
     const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
         runner.cook().progressObj().initBar(how.moves);
-        runner.cook().showGuide(GuideKind::Rot, {how.hintAt});
+        runner.cook().showRotGuide(how.hintAt);
         slideIn(runner.stepScope(), *how.tool, how.home);
         runner.scope().after(ENTRANCE_TIME, [&] { listenForStirring(runner, how, done); });
     };

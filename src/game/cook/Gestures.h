@@ -36,13 +36,28 @@ struct Drag {
     std::function<void()> onMiss;
 };
 
-/// Something that happens between two gestures, without the player.
+/// Something that happens between two gestures, without the player. A name is only for those who watch.
 Act happen(Done event);
+Act happen(std::string_view name, Done event);
 
 /// Dragging a prop until it is dropped in the right place. A miss may be tried again without limit.
 Act drag(std::string_view name, Drag how, Done done);
 /// The same for a prop that first slides in to its home, and is hidden once it has arrived.
 Act bringIn(std::string_view name, const Drag& how, Done done);
+
+/// A cooked piece lifted out of its vessel, to the side. The touch begins on the vessel, and the piece appears
+/// under the finger; let go at x 120 or further right, it goes back in.
+struct TakeOut {
+    engine::DisplayObject* prop = nullptr;
+    engine::DisplayObject* from = nullptr;
+    float row = 0; ///< It is put aside at (70, row).
+    GuidePlace hint;
+    Done onGrab; ///< The vessel hides its own copy,
+    Done onMiss; ///< and shows it again.
+    engine::Seconds fadeAfter = 0.2s;
+};
+
+Act takeOut(std::string_view name, TakeOut how, Done done);
 
 /// In the order of the arrow's quarter turns.
 enum class Towards { Down, Left, Up, Right };
@@ -66,6 +81,25 @@ Act tap(std::string_view name, Tap how, Done done);
 
 /// A button that grows in, is pressed once and fades away.
 Act press(std::string_view name, engine::Button* button, Done done);
+
+struct Fire {
+    engine::Button* button = nullptr;
+    Done light; ///< Lights the burner, with its sound.
+    /// What the heat brings a second after the tap, such as steam; the act ends with it. Without it the act ends
+    /// at the tap.
+    Done heat;
+};
+
+/// Lighting a burner with the fire button.
+Act fire(std::string_view name, Fire how);
+
+struct Ticking {
+    int total = 100;
+    std::function<void(float step)> onTick; ///< Given 1/total.
+};
+
+/// Work that goes on by itself, a unit on the progress bar a frame from the start, and a sparkle when it is full.
+Act ticking(std::string_view name, Ticking how, Done done);
 
 struct Rub {
     engine::DisplayObject* on = nullptr;

@@ -27,10 +27,10 @@ ProgressObj::ProgressObj(CookServices& cook) : _cook(cook) {
     init();
 }
 
-void ProgressObj::init(int total) {
+void ProgressObj::init(int total, int target) {
     setVisible(true);
-    initScore(1);
-    _scoreDisplay->setVisible(false);
+    initScore(target);
+    _scoreDisplay->setVisible(target > 1);
     initBar(total);
 }
 

@@ -13,8 +13,8 @@ class ProgressObj : public engine::Sprite {
 public:
     explicit ProgressObj(CookServices& cook);
 
-    /// Shows the bar, empty and without a score.
-    void init(int total = 0);
+    /// Shows the bar empty, and a score of 0 out of the target when there is more than one thing to finish.
+    void init(int total = 0, int target = 1);
 
     void initBar(int total);
     /// True for the one unit that fills the bar.

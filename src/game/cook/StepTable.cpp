@@ -4,6 +4,7 @@
 #include "game/cook/ActFreeze.h"
 #include "game/cook/ActFrypan.h"
 #include "game/cook/ActWash.h"
+#include "game/cook/CookObj.h"
 #include "game/cook/CustomerAct.h"
 #include "game/cook/DrawCandy.h"
 #include "game/cook/MakeFrame.h"
@@ -27,15 +28,12 @@ CookScene& scene(engine::Sprite& layer, CookServices& cook) {
 }
 
 template <int VALUE>
-int always(const DishChoices& /*choices*/) {
+int always(CookObj& /*cook*/) {
     return VALUE;
 }
 
-int candyKind(const DishChoices& choices) {
-    return choices.mMat;
-}
-int openQuestion(const DishChoices& choices) {
-    return choices.mMat == DishChoices::NONE ? SelectMenu::CANDY : SelectMenu::BOX;
+int openQuestion(CookObj& cook) {
+    return cook.choices().mMat == DishChoices::NONE ? SelectMenu::CANDY : SelectMenu::BOX;
 }
 
 constexpr auto STEPS = std::to_array<StepEntry>({
@@ -60,6 +58,24 @@ constexpr auto STEPS = std::to_array<StepEntry>({
 
 std::span<const StepEntry> stepTable() {
     return STEPS;
+}
+
+int candyKind(CookObj& cook) {
+    return cook.choices().mMat;
+}
+
+int nextBowlType(CookObj& cook) {
+    std::deque<int>& types = cook.bowlAct();
+    if (types.empty())
+        return 0;
+    const int type = types.front();
+    types.pop_front();
+    return type;
+}
+
+int onWhiskingMat(CookObj& cook) {
+    cook.setTable(1);
+    return 0;
 }
 
 std::vector<StepId> recipeOf(int kind) {

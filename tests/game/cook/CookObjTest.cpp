@@ -1,6 +1,7 @@
 #include "engine/display/Image.h"
 #include "game/base/Shell.h"
 #include "game/cook/ProgressObj.h"
+#include "game/cook/StepTable.h"
 #include "game/extensions/ExtensionIds.h"
 #include "game/manager/AdMgr.h"
 #include "game/objects/ani/CharAni.h"
@@ -113,6 +114,49 @@ TEST_F(Cooking, TheBarIsFilledByOneUnitOnlyAndKeepsItsScore) {
     EXPECT_EQ(bar.fraction(), 1);
     EXPECT_TRUE(bar.incScore());
     EXPECT_EQ(sounds.timesPlayed("mat_success"), 2);
+}
+
+TEST(Recipe, EachCandyKeepsItsSteps) {
+    const std::vector<std::pair<int, std::vector<StepId>>> recipes{
+        {0, {Frypan, Wash, Cut, MakeFrame, MakeShape, Freeze, RemoveCup, AddDeco, Menu}},
+        {1, {Frypan, Cut, MakeFrame, MakeShape, Freeze, RemoveCup, AddDeco, Menu}},
+        {2, {Frypan, MakeFrame, MakeShape, Freeze, RemoveCup, DrawCandy, AddDeco, Menu}},
+        {3, {Frypan, MakeFrame, MakeShape, Freeze, RemoveCup, DrawCandy, AddDeco, Menu}},
+        {4, {}},
+    };
+    for (const auto& [kind, steps] : recipes)
+        EXPECT_EQ(recipeOf(kind), steps) << "candy " << kind;
+}
+
+TEST_F(Cooking, AStepClearedWithNothingAfterItCelebratesTheDishAndEndsTheCooking) {
+    startAt(GuestFinish);
+    Cook::controller().clearScene();
+    player.wait(engine::TICK);
+    EXPECT_EQ(CharAni::getInstance().currentTake(), CharAni::ANI_COOK_COMPLETE);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_COOK_COMPLETE.name), 1);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), 0);
+    player.wait(2.9s);
+    EXPECT_EQ(Cook::controller().nowStep(), GuestFinish);
+    player.wait(0.2s);
+    EXPECT_EQ(Cook::controller().nowStep(), std::nullopt);
+    waitForScreen();
+    EXPECT_EQ(shell().getNowScreen(), ScreenName::Game);
+}
+
+TEST_F(Cooking, TheBowlTakesItsTypesInTurnTheWhiskingItsMatAndTheDrinkStays) {
+    startAt(Menu);
+    CookObj& controller = Cook::controller();
+    controller.bowlAct() = {1, 0};
+    EXPECT_EQ((std::vector{nextBowlType(controller), nextBowlType(controller), nextBowlType(controller)}),
+              (std::vector{1, 0, 0}));
+    EXPECT_EQ(onWhiskingMat(controller), 0);
+    EXPECT_TRUE(player.sees("table0001"));
+
+    EXPECT_EQ(controller.drink(), 0);
+    controller.setDrink(3);
+    cook.leave();
+    cook.enter();
+    EXPECT_EQ(controller.drink(), 3);
 }
 
 /// Plays one step again and again, each time walking out of it a little later.

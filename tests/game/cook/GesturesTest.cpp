@@ -1,6 +1,8 @@
 #include "game/cook/Gestures.h"
 
+#include "engine/display/Button.h"
 #include "engine/display/Quad.h"
+#include "game/base/Assets.h"
 #include "game/cook/ActRunner.h"
 #include "game/cook/ProgressObj.h"
 #include "game/util/Layout.h"
@@ -94,6 +96,74 @@ TEST_F(Gestures, OnlyItsEndFinishesAToolsActAndNotTheActAfterIt) {
     report.finished();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(runner->nowAct(), "tap");
+}
+
+TEST_F(Gestures, AFingerHeldFromTheLidIntoTheTakingOutLiftsNothing) {
+    auto* piece = addCentred<engine::Quad>(stage(), HOME, engine::Size{40, 40});
+    piece->setVisible(false);
+    int grabs = 0;
+    int misses = 0;
+    play({swipe("open", {.towards = Towards::Up, .on = prop}, done),
+          takeOut("removeMat",
+                  {.prop = piece, .from = prop, .row = 300, .onGrab = [&] { ++grabs; }, .onMiss = [&] { ++misses; }},
+                  done)});
+    player.press(HOME);
+    player.moveTo(HOME + Point{0, -6});
+    ASSERT_EQ(finished, 1);
+    player.wait(0.6s);
+    ASSERT_EQ(runner->nowAct(), "removeMat");
+    player.moveTo({50, 330}, 0.3s);
+    player.release();
+    EXPECT_EQ(grabs + misses + finished, 1) << "the swipe's finger was not heard";
+
+    player.drag(HOME, {120, 330});
+    EXPECT_EQ(misses, 1) << "at x 120 the piece goes back";
+    EXPECT_FALSE(piece->visible());
+    player.drag(HOME, {119, 330});
+    EXPECT_EQ(finished, 2);
+    player.wait(1s);
+    EXPECT_EQ(piece->position(), (Point{70, 300}));
+    EXPECT_EQ(piece->alpha(), 0);
+}
+
+TEST_F(Gestures, TheFireButtonTakesOneTapOnceItHasGrownAndTheHeatFollowsASecondLater) {
+    auto* button = addCentred<engine::Button>(stage(), {420, 400}, Assets::getAtlasCook2().texture("fireBtn0000"));
+    button->setVisible(false);
+    int lit = 0;
+    int heated = 0;
+    runner->play(
+        {fire("fire", {.button = button, .light = [&] { ++lit; }, .heat = [&] { ++heated; }}), happen("after", done)},
+        {.startAfter = 0s});
+    player.wait(engine::TICK);
+    player.tap({420, 400});
+    EXPECT_EQ(lit, 0) << "too early";
+    player.wait(0.3s);
+    player.tap({420, 400});
+    const auto litAt = engine::Scheduler::current().ticks();
+    player.tap({420, 400});
+    EXPECT_EQ(lit, 1);
+    player.waitUntil([&] { return heated == 1; });
+    EXPECT_EQ(engine::Scheduler::current().ticks() - litAt, engine::TICKS_PER_SECOND);
+    EXPECT_EQ(finished, 0);
+    player.waitUntil([&] { return finished == 1; });
+    EXPECT_EQ(engine::Scheduler::current().ticks() - litAt, 1.5 * engine::TICKS_PER_SECOND);
+    EXPECT_EQ(lit, 1);
+}
+
+TEST_F(Gestures, TheTickingLoopFillsTheBarAFrameAUnitAndSparklesOnce) {
+    std::vector<float> steps;
+    runner->play({ticking("roast", {.total = 100, .onTick = [&](float step) { steps.push_back(step); }}, done)},
+                 {.startAfter = 0s});
+    player.wait(engine::TICK);
+    EXPECT_EQ(steps.size(), 1U) << "the first tick comes at once";
+    player.wait(98 * engine::TICK);
+    EXPECT_EQ(finished, 0);
+    player.wait(engine::TICK);
+    EXPECT_EQ(finished, 1);
+    player.wait(1s);
+    EXPECT_EQ(steps, std::vector<float>(100, 0.01F));
+    EXPECT_EQ(test::Cook::controller().progressObj().fraction(), 1);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_MAT_SUCCESS.name), 1);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void TimerPanel::destroy() {
 void TimerPanel::listenTo(const Image& key, int step) {
     _scope.on(key.touched, wholeTouches([this, step](const Touch& touch) {
                   if (touch.began()) {
-                      _cook.hideGuide(GuideKind::Touch);
+                      _cook.hideTouchGuide();
                       repeatKey(step);
                       playSound(SOUND_OVEN_BTN);
                   } else if (touch.ended()) {
@@ -82,7 +82,7 @@ void TimerPanel::offerStart() {
     hintAt(ABOVE_START);
     _scope.on(_start->triggered, [this] {
         _scope.clear();
-        _cook.hideGuide(GuideKind::Touch);
+        _cook.hideTouchGuide();
         for (DisplayObject* control : std::initializer_list<DisplayObject*>{_start, _minus, _plus})
             control->setVisible(false);
         _scope.every(TICK, [this] { countDown(); });
@@ -108,7 +108,7 @@ void TimerPanel::setTimer(int seconds) {
 }
 
 void TimerPanel::hintAt(Point place) {
-    _cook.showGuide(GuideKind::Touch, {position() + place});
+    _cook.showTouchGuide({position() + place});
 }
 
 } // namespace game
