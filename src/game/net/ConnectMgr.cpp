@@ -323,11 +323,11 @@ void ConnectMgr::connAdZarn(PromotionReport report, const std::string& appPackag
     });
 }
 
-void ConnectMgr::logHouseClick(const std::string& gameCode, HouseClick place) {
-    _clickLog.clear();
+void ConnectMgr::logHouseClick(engine::Scope& request, const std::string& gameCode, HouseClick place) {
+    request.clear();
     const auto query = "?gid=" + engine::percentEncoded(gameCode) +
                        "&c_type=" + CLICK_PLACES.at(static_cast<int>(place)) + "&ran=" + randomFraction();
-    engine::runtime().http().get(_clickLog, app().gameServer + CLICK_LOG_URL + query, {});
+    engine::runtime().http().get(request, app().gameServer + CLICK_LOG_URL + query, {});
 }
 
 void ConnectMgr::linkMarket() {

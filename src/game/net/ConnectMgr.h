@@ -46,8 +46,9 @@ public:
 
     void getVideoAdReward(VideoType video, VideoCallType call, VideoPayload payload = {});
     void connAdZarn(PromotionReport report, const std::string& appPackage, int rewardType, int rewardCode);
-    /// Counts a tap on another game of ours. A log that is still under way is replaced.
-    void logHouseClick(const std::string& gameCode, HouseClick place);
+    /// Counts a tap on another game of ours through the sender's own request: a log of that sender that is still
+    /// under way is replaced, while another sender's runs on.
+    static void logHouseClick(engine::Scope& request, const std::string& gameCode, HouseClick place);
 
     /// Opens the store page of this game, or of another package.
     static void linkMarket();
@@ -58,7 +59,6 @@ private:
     void chkNewUser();
 
     engine::Scope _requests;
-    engine::Scope _clickLog;
 };
 
 } // namespace game

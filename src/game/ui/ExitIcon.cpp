@@ -19,7 +19,7 @@ constexpr int RETRIES = 5;
 
 } // namespace
 
-ExitIcon::ExitIcon(ExitIconData row) : Image(Texture{}), _row(std::move(row)) {
+ExitIcon::ExitIcon(ExitIconData row, Scope& clickLog) : Image(Texture{}), _row(std::move(row)), _clickLog(clickLog) {
     setTouchable(false);
     _scope.on(touched, [this](const Touch& touch) {
         if (touch.ended() && covers(touch.at))
@@ -41,7 +41,7 @@ void ExitIcon::load(int retriesLeft) {
 }
 
 void ExitIcon::follow() const {
-    ConnectMgr::getInstance().logHouseClick(_row.code, HouseClick::Icon);
+    ConnectMgr::logHouseClick(_clickLog, _row.code, HouseClick::Icon);
     runtime().device().openUrl(_row.url);
     playSound(SOUND_BTN_CLICK);
 }

@@ -28,13 +28,6 @@ const HouseAdData& drawByWeight(const std::vector<HouseAdData>& rows) {
     return rows.front();
 }
 
-void follow(const HouseAdData& row) {
-    if (row.url.find("market") == std::string::npos)
-        return engine::runtime().device().openUrl(row.url + "?LANG=" + langCode());
-    ConnectMgr::getInstance().logHouseClick(row.code, HouseClick::Banner);
-    engine::runtime().device().openUrl(row.url);
-}
-
 } // namespace
 
 HouseAdMgr::HouseAdMgr() {
@@ -60,21 +53,29 @@ void HouseAdMgr::show(const HouseAdData& row, const HouseAdSettings& settings) {
                            if (!visible())
                                return;
                            add<engine::Image>(engine::Texture::fromBitmap(std::move(picture), "houseAd"));
-                           onPress(_showing, *this, [row] { follow(row); });
+                           onPress(_showing, *this, [this, row] { follow(row); });
                            _showing.after(time, [this] { hide(); });
                        });
 }
 
 void HouseAdMgr::openAlert(const HouseAdData& row) {
-    askNatively(_scope, lang() == Lang::Ko ? row.title : row.titleE, INVITATION, [row] {
-        ConnectMgr::getInstance().logHouseClick(row.code, HouseClick::Alert);
+    askNatively(_scope, lang() == Lang::Ko ? row.title : row.titleE, INVITATION, [this, row] {
+        ConnectMgr::logHouseClick(_clickLog, row.code, HouseClick::Alert);
         engine::runtime().device().openUrl(row.url);
     });
+}
+
+void HouseAdMgr::follow(const HouseAdData& row) {
+    if (row.url.find("market") == std::string::npos)
+        return engine::runtime().device().openUrl(row.url + "?LANG=" + langCode());
+    ConnectMgr::logHouseClick(_clickLog, row.code, HouseClick::Banner);
+    engine::runtime().device().openUrl(row.url);
 }
 
 void HouseAdMgr::hide() {
     setVisible(false);
     _showing.clear();
+    _clickLog.clear();
     removeChildren();
 }
 

@@ -20,9 +20,12 @@ private:
     void init(HouseAdSettings settings);
     void show(const HouseAdData& row, const HouseAdSettings& settings);
     void openAlert(const HouseAdData& row);
+    void follow(const HouseAdData& row);
 
     engine::Scope _showing;
     engine::Scope _scope;
+    /// The click log of the banner and the alert, which hiding drops.
+    engine::Scope _clickLog;
 };
 
 } // namespace game

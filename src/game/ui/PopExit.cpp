@@ -74,7 +74,7 @@ void PopExit::init() {
 void PopExit::loadIcon(const std::vector<ExitIconData>& rows) {
     for (const ExitIconData& row : rows)
         if (_icons.size() < MOST_ICONS)
-            _icons.push_back(add<ExitIcon>(row));
+            _icons.push_back(add<ExitIcon>(row, _clickLog));
     if (visible())
         layOut();
 }

@@ -33,6 +33,8 @@ private:
     std::vector<ExitIcon*> _icons;
     GameLayer* _main = nullptr;
     engine::Scope _scope;
+    /// Shared by the icons: a tap while the last one's log is under way replaces it.
+    engine::Scope _clickLog;
 };
 
 } // namespace game

@@ -4,6 +4,8 @@
 #include "engine/render/Codec.h"
 #include "game/base/AppCodes.h"
 #include "game/extensions/ExtensionIds.h"
+#include "game/net/ConnectMgr.h"
+#include "game/ui/HouseAdMgr.h"
 #include "game/ui/PopExit.h"
 #include "support/ManagerTest.h"
 #include "support/ScriptedServer.h"
@@ -158,6 +160,38 @@ TEST_F(ExitDialog, ShowsFourOfEightIconsAndATapIsLoggedAndFollowed) {
     EXPECT_THAT(server.next().line, HasSubstr("/minigame/house_icon_log.php?gid=M1&c_type=icon&ran="));
     EXPECT_EQ(device.openedUrls, std::vector<std::string>{"market://details?id=a.b"});
     EXPECT_TRUE(player.sees("exitOk"));
+}
+
+TEST_F(ExitDialog, ItsClickLogDoesNotCancelTheBannersAndHidingTheBannerDropsOnlyItsOwn) {
+    engine::runtime().stage().addChild(HouseAdMgr::share());
+    ConnectMgr::getInstance().houseAdsArrived.emit(
+        {.list = {{.code = "H1", .url = "market://details?id=h.one", .img = "h1.png", .score = 1}},
+         .path = server.address() + "/house/",
+         .seconds = 60});
+    answerNext(engine::encodePng(engine::Bitmap{300, 100}));
+    manager.init({.exitHouse = {{"/icon.png", "M1", "market://details?id=a.b"}}});
+    answerNext(engine::encodePng(engine::Bitmap{100, 100}));
+
+    const auto logOf = [this](const char* place) {
+        auto call = server.next();
+        EXPECT_THAT(call.line, HasSubstr(std::string("&c_type=") + place));
+        return call;
+    };
+    player.tap({20, 20});
+    manager.showExit();
+    player.tap({80, 130});
+    logOf("banner").reply("");
+    logOf("icon").reply("");
+    settle();
+    EXPECT_FALSE(engine::runtime().http().busy());
+
+    player.tap({80, 130});
+    manager.showExit();
+    player.tap({20, 20});
+    HouseAdMgr::getInstance().hide();
+    logOf("icon").reply("");
+    settle();
+    EXPECT_FALSE(engine::runtime().http().busy()) << "the banner's log outlived its banner";
 }
 
 TEST_F(ExitDialog, AnIconThatNeverLoadsIsAskedForSixTimesAndCannotBeTapped) {

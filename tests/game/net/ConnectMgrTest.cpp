@@ -346,7 +346,7 @@ TEST_F(Wire, TheRankingIsAskedForUntilItHasArrived) {
 }
 
 TEST_F(Wire, NamesFromAServerCannotChangeAnAddress) {
-    connect().logHouseClick("a&b", HouseClick::Banner);
+    ConnectMgr::logHouseClick(scope, "a&b", HouseClick::Banner);
     EXPECT_THAT(server.next().line, HasSubstr("GET /game/minigame/house_icon_log.php?gid=a%26b&c_type=banner&ran=0."));
     ConnectMgr::linkMarket("a&b");
     EXPECT_THAT(device.openedUrls, ElementsAre("market://details?id=a%26b"));
