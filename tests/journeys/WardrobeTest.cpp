@@ -1,3 +1,4 @@
+#include "engine/display/Image.h"
 #include "engine/render/Codec.h"
 #include "engine/storage/Storage.h"
 #include "game/manager/AniMgr.h"
@@ -7,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace game {
@@ -95,6 +97,12 @@ TEST_F(Wardrobe, AnItemTriedByVideoStaysWornButIsNotOwned) {
     tapTile(1);
     player.tap("videoBtn");
     player.waitFor("exMark");
+    player.tap("cateBtn20000");
+    player.tap("cateBtn30000");
+    const engine::Rect mark = player.findAll("exMark").at(0)->stageBounds();
+    const auto digits = player.findAll("numObjYM");
+    EXPECT_TRUE(std::ranges::any_of(digits, [&](const auto* digit) { return mark.contains(digit->stageBounds().centre()); }))
+        << "the price is drawn under the trial mark";
 
     startAtHub();
     EXPECT_EQ(shown(Glass), 0);

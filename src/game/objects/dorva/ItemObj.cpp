@@ -40,6 +40,7 @@ void ItemObj::setItem(const WardrobeItem& item) {
         _price->setNum(item.price());
     }
     setSelectBuy(false);
+    _triedWhenFilled = item.index != WardrobeItem::NONE && tried();
     refresh();
 }
 
@@ -77,7 +78,8 @@ void ItemObj::refresh() {
     _lock->setVisible(locked());
     _priceBg->setVisible(!own() && !onTrial);
     _priceBg->setCurrentFrame(locked() ? _item.level() : 0);
-    _price->setVisible(_priceBg->visible() && !locked());
+    // A tile filled anew keeps the price of a tried item under the mark; a trial just taken covers it.
+    _price->setVisible(!own() && !locked() && (!onTrial || _triedWhenFilled));
     _check->setVisible(inUse());
 }
 

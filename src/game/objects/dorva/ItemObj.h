@@ -40,6 +40,7 @@ private:
     engine::Image* _trialMark;
     engine::Image* _check;
     engine::Scope _scope;
+    bool _triedWhenFilled = false;
 };
 
 } // namespace game
