@@ -24,6 +24,7 @@ using engine::Http;
 using protocol::Member;
 using protocol::Members;
 using protocol::Outcome;
+using protocol::NewUser;
 
 namespace {
 
@@ -181,12 +182,12 @@ void ConnectMgr::chkVersion() {
 }
 
 void ConnectMgr::chkNewUser() {
-    const auto handle = [](const Outcome& outcome) {
-        if (outcome.shopEvent)
+    const auto handle = [](const NewUser& answer) {
+        if (answer.shopEvent)
             shell().setShopEvt(true);
     };
     act(_requests, "chk_new", {userId(), FCODE, PLATFORM},
-        awaited<Outcome>(handle, {.onFailure = PopMsgType::NetworkErrExit}));
+        awaited<NewUser>(handle, {.onFailure = PopMsgType::NetworkErrExit}));
 }
 
 void ConnectMgr::getGameInfo(engine::Scope& owner, std::function<void()> onReady) {

@@ -194,8 +194,12 @@ bool fill(Outcome& outcome, Value info, Value result) {
                           : errcode.text() == "TRUE" ? Granted
                                                      : Refused,
                .flag = info["flag"].text(),
-               .idx = result["idx"].integer(),
-               .shopEvent = info["shop_evt"].text() == "TRUE"};
+               .idx = result["idx"].integer()};
+    return true;
+}
+
+bool fill(NewUser& newUser, Value info, Value /*result*/) {
+    newUser.shopEvent = info["shop_evt"].text() == "TRUE";
     return true;
 }
 
@@ -288,17 +292,25 @@ std::string nameOf(VideoCallType type) {
     return std::string{CALL_TYPES[static_cast<int>(type)].second};
 }
 
+/// The part of a reply without which a record cannot be read. The new-user check is told in the reply's `info`
+/// alone, and its `result` may be left out.
+template <typename Record>
+const char* essentialPart() {
+    return std::is_same_v<Record, NewUser> ? "info" : "result";
+}
+
 template <typename Record>
 std::optional<Record> read(std::string_view text) {
     const auto json = parse(text);
     const Value reply{json};
     Record record;
-    if (reply["result"].missing() || !fill(record, reply["info"], reply["result"]))
+    if (reply[essentialPart<Record>()].missing() || !fill(record, reply["info"], reply["result"]))
         return std::nullopt;
     return record;
 }
 
 template std::optional<Outcome> read(std::string_view);
+template std::optional<NewUser> read(std::string_view);
 template std::optional<Version> read(std::string_view);
 template std::optional<HeldCredit> read(std::string_view);
 template std::optional<GameInfo> read(std::string_view);

@@ -32,9 +32,13 @@ struct Outcome {
     Errcode errcode = Errcode::Missing;
     std::string flag;
     int idx = 0;
-    bool shopEvent = false;
 
     [[nodiscard]] bool granted() const { return errcode == Errcode::Granted; }
+};
+
+/// The answer to the new-user check.
+struct NewUser {
+    bool shopEvent = false;
 };
 
 struct Version {

@@ -223,11 +223,14 @@ TEST_F(Wire, OnlyAHigherVersionStopsTheGameAndTheNewUserCheckAlwaysFollows) {
         EXPECT_EQ(call.body,
                   "myObject=" +
                       engine::percentEncoded(R"({"fcode":"K0413","flag":"chk_new","id":"ann","platform":"android"})"));
-        call.reply(replyOf("", R"("shop_evt":"TRUE")"));
+        // The answer lives in `info`: a reply without `result` is still an answer.
+        call.reply(newer ? R"({"info":{"shop_evt":"TRUE"}})" : replyOf("", R"("shop_evt":"TRUE")"));
         settle();
         EXPECT_FALSE(screens->busy);
+        EXPECT_EQ(screens->messages, newer ? std::vector{VerErr} : std::vector<PopMsgType>{});
+        EXPECT_TRUE(screens->shopEvent);
+        screens->shopEvent = false;
     }
-    EXPECT_TRUE(screens->shopEvent);
 }
 
 TEST_F(Wire, TheGameInformationIsReadLenientlyAndHandedOver) {
