@@ -136,8 +136,9 @@ void countLike(const Outcome& outcome) {
 }
 
 void payDayKing(const Outcome& outcome) {
+    // A refusal is the server's answer, not a fault of the network: it pays nothing and says nothing.
     if (outcome.errcode == Outcome::Errcode::Refused)
-        return shell().showMessage({PopMsgType::NetworkErrContinue});
+        return;
     const std::int64_t days = DataMgr::getInstance().getDayKingReward();
     HeartMgr::getInstance().makeHeart(HeartMgr::CENTRE, saturated(days * HeartMgr::DAYKING_REWARD_HEART));
     HeartMgr::getInstance().makeGold(HeartMgr::CENTRE, saturated(days * HeartMgr::DAYKING_REWARD_GOLD));

@@ -302,7 +302,8 @@ TEST_F(Wire, TheWinnersRewardIsPaidUnlessRefusedAndCannotOverflow) {
     connect().getDayKingReward();
     answer("", R"("errcode":"FALSE")");
     EXPECT_EQ(screens->goldThrown, 0);
-    EXPECT_THAT(screens->messages, ElementsAre(NetworkErrContinue));
+    EXPECT_THAT(screens->messages, IsEmpty());
+    EXPECT_FALSE(screens->busy);
 
     connect().getDayKingReward();
     answer("", "");
