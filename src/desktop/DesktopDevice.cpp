@@ -46,6 +46,17 @@ engine::WallTime DesktopDevice::wallTime() const {
     return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
+std::chrono::nanoseconds DesktopDevice::bootClock() {
+    // Unlike the steady clock, it goes on counting while the machine is suspended.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds{now.tv_sec} + std::chrono::nanoseconds{now.tv_nsec};
+}
+
+std::chrono::milliseconds DesktopDevice::uptime() const {
+    return std::chrono::floor<std::chrono::milliseconds>(bootClock() - _started);
+}
+
 std::chrono::seconds DesktopDevice::utcOffset() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -16,6 +16,7 @@ public:
     /// From LC_ALL, LC_MESSAGES or LANG: "ko_KR.UTF-8" is "ko-KR". Where they name no language it is "en-US".
     [[nodiscard]] std::string locale() const override;
     [[nodiscard]] engine::WallTime wallTime() const override;
+    [[nodiscard]] std::chrono::milliseconds uptime() const override;
     [[nodiscard]] std::chrono::seconds utcOffset() const override;
 
     /// Both ids are random; nothing is read from the hardware.
@@ -34,6 +35,9 @@ private:
     StandIns _standIns;
     Browser _browser;
     bool _quitting = false;
+    static std::chrono::nanoseconds bootClock();
+
+    std::chrono::nanoseconds _started = bootClock();
 };
 
 } // namespace desktop

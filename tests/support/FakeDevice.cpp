@@ -29,6 +29,10 @@ engine::WallTime FakeDevice::wallTime() const {
     return START + std::chrono::floor<std::chrono::milliseconds>(std::chrono::microseconds{_microseconds.load()});
 }
 
+std::chrono::milliseconds FakeDevice::uptime() const {
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::microseconds{_microseconds.load()});
+}
+
 void FakeDevice::requestAdvertisingId(engine::Scope& owner, std::function<void(std::string)> onAnswer) {
     if (advertisingId)
         owner.after(0s, [answer = *advertisingId, onAnswer = std::move(onAnswer)] { onAnswer(answer); });

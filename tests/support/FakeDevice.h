@@ -59,6 +59,8 @@ public:
     [[nodiscard]] std::string locale() const override { return localeName; }
     /// Safe on the server's threads too.
     [[nodiscard]] engine::WallTime wallTime() const override;
+    /// Moves with the wall time.
+    [[nodiscard]] std::chrono::milliseconds uptime() const override;
     [[nodiscard]] std::chrono::seconds utcOffset() const override { return 9h; }
     [[nodiscard]] std::string deviceId() override { return id; }
     void requestAdvertisingId(engine::Scope& owner, std::function<void(std::string)> onAnswer) override;

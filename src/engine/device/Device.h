@@ -36,6 +36,9 @@ public:
     /// Language and region, as "ko-KR".
     [[nodiscard]] virtual std::string locale() const = 0;
     [[nodiscard]] virtual WallTime wallTime() const = 0;
+    /// The run's clock: the time since the application started. It never goes back, and it goes on while the game
+    /// stalls, is minimised or the machine sleeps, when game time stands still.
+    [[nodiscard]] virtual std::chrono::milliseconds uptime() const = 0;
     /// How far the local time is ahead of the wall time.
     [[nodiscard]] virtual std::chrono::seconds utcOffset() const = 0;
 

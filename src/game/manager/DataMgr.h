@@ -5,6 +5,8 @@
 #include "game/base/Single.h"
 #include "game/manager/PlayerSave.h"
 
+#include <chrono>
+
 namespace game {
 
 /// The top bar's gold counter, as the player data sees it.
@@ -121,7 +123,7 @@ private:
     GoldView* _topBar = nullptr;
 
     std::int64_t _svrTime = 0;
-    std::int64_t _svrTimeTick = 0; ///< The tick in which the server told its time.
+    std::chrono::milliseconds _svrTimeClock{0}; ///< The run's clock when the server told its time.
     std::optional<BoardData> _dayKing;
     int _openedKing = 0;
     int _dayKingReward = 0;

@@ -28,11 +28,12 @@ constexpr Text GOT_HEARTS{.ko = "하트 획득! +{}", .en = "Received +{} heart!
 
 void DataMgr::setSvrTime(std::int64_t seconds) {
     _svrTime = seconds;
-    _svrTimeTick = engine::Scheduler::current().ticks();
+    _svrTimeClock = engine::runtime().device().uptime();
 }
 
 std::int64_t DataMgr::getSvrTime() const {
-    return _svrTime + (engine::Scheduler::current().ticks() - _svrTimeTick) / engine::TICKS_PER_SECOND;
+    return _svrTime +
+           std::chrono::floor<std::chrono::seconds>(engine::runtime().device().uptime() - _svrTimeClock).count();
 }
 
 std::string DataMgr::getRankLimitTime() const {

@@ -84,6 +84,15 @@ TEST_F(PlayerData, AllButTheTriedItemsSurvivesARestart) {
     EXPECT_EQ(food().getDishNum(), 1);
 }
 
+TEST_F(PlayerData, TheServerClockGoesOnWhileTheGameStandsStill) {
+    data().setSvrTime(1'800'000'000);
+    player.wait(2.5s);
+    EXPECT_EQ(data().getSvrTime(), 1'800'000'002);
+    // Minimised, or the machine slept: no tick ran.
+    device.passTime(10min);
+    EXPECT_EQ(data().getSvrTime(), 1'800'000'602);
+}
+
 TEST_F(PlayerData, AnotherEncodersSaveLoadsAndItsBadMembersAreANewPlayers) {
     // Sealed members gold (a double), exp (a text), myHouseSet and myChar, whose second list refers to the first.
     files().write(SAVE, "\x0A\x43\x01\x09gold\x07"
