@@ -1,4 +1,5 @@
 #include "engine/display/Image.h"
+#include "game/base/Shell.h"
 #include "game/base/Text.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/FoodMgr.h"
@@ -82,6 +83,14 @@ TEST_F(Home, TheHeartThatReachesALevelOpensItsPopupAndPaysTheBonusTwice) {
     player.tap("heartBg0001");
     EXPECT_TRUE(player.sees("hPopTitle0002"));
     EXPECT_TRUE(player.sees("itemImg0011"));
+}
+
+TEST_F(Home, ALevelUpWithoutAHeartOfItsOwnMarksTheLastHeart) {
+    arriveWith(0);
+    shell().showCustomPopup(CustomPopupId::Heart, LevelUp{});
+    player.waitFor("hPopTitle0000");
+    EXPECT_TRUE(player.reads("Congratulations!"));
+    EXPECT_TRUE(player.sees("itemImg0076")) << "the items of the last level";
 }
 
 TEST_F(Home, AnAwardSplitsIntoAtMostTwentyPiecesThatAFingerCollectsOnceTheyLie) {

@@ -24,4 +24,14 @@ Shell& shell() {
     return *current;
 }
 
+void showLoading() {
+    if (current)
+        current->showLoading();
+}
+
+void hideLoading() {
+    if (current)
+        current->hideLoading();
+}
+
 } // namespace game

@@ -63,4 +63,8 @@ public:
 
 Shell& shell();
 
+/// The busy indicator, for those who may ask for it before the root object exists: until then it does nothing.
+void showLoading();
+void hideLoading();
+
 } // namespace game

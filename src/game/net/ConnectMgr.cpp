@@ -23,8 +23,8 @@ namespace game {
 using engine::Http;
 using protocol::Member;
 using protocol::Members;
-using protocol::Outcome;
 using protocol::NewUser;
+using protocol::Outcome;
 
 namespace {
 
@@ -86,17 +86,17 @@ struct Wait {
 /// Shows the busy indicator, and makes the handling of a reply that the player waits for.
 template <typename Record>
 Http::OnReply awaited(std::function<void(const Record&)> handle, Wait wait = {}) {
-    shell().showLoading();
+    showLoading();
     return [handle = std::move(handle), wait](const std::optional<std::string>& body) {
         const auto record = body ? protocol::read<Record>(*body) : std::nullopt;
         if (!record) {
-            shell().hideLoading();
+            hideLoading();
             shell().showMessage({wait.onFailure});
             return;
         }
         handle(*record);
         if (!wait.goesOn)
-            shell().hideLoading();
+            hideLoading();
     };
 }
 

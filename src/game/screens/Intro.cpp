@@ -135,7 +135,7 @@ void Intro::chkAndGoGame() {
     HouseAdMgr::getInstance().hide();
     _playAni->ani(PlayAni::LEAVING);
     _scope.after(0.5s, [] {
-        shell().hideLoading();
+        hideLoading();
         SoundMgr::getInstance().stopAll();
         shell().changeScreen(ChangeScreenId::IntroToGame);
     });

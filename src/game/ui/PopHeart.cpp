@@ -120,12 +120,14 @@ void PopHeart::showLevelUp(int level) {
         _marker = untouchable(add<HeartAni>());
         bringToFront(*_burst);
     }
-    const HeartPlace& place = HEART_PLACES.at(static_cast<std::size_t>(level - 1));
+    // A level that has no heart of its own, whatever a save or a server said, is shown on the last one.
+    const int heart = level >= 1 && level < DataMgr::MAX_LEVEL ? level : DataMgr::MAX_LEVEL;
+    const HeartPlace& place = HEART_PLACES.at(static_cast<std::size_t>(heart - 1));
     _marker->setPosition(place.at);
     _marker->setRotation(engine::radians(place.turn));
     _burst->setEmitter(place.at);
 
-    _hearts->setCurrentFrame(level - 1);
+    _hearts->setCurrentFrame(heart - 1);
     playSound(SOUND_HEART_BIG);
     ConnectMgr::getInstance().saveLvData();
     _bar->progress(1);
@@ -134,7 +136,7 @@ void PopHeart::showLevelUp(int level) {
     _title->setCurrentFrame(0);
     _bonus->setNum(DataMgr::getLevelupBonusGold(level));
     DataMgr::getInstance().incGold(_bonus->num());
-    showItems(level - 1);
+    showItems(heart - 1);
 }
 
 void PopHeart::showItems(int group) {

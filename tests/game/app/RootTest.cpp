@@ -34,6 +34,9 @@ TEST_F(Root, TheScreenChangesBehindTheOpaqueLoadingPictureAndOnlyOnce) {
 }
 
 TEST_F(Root, TheBusyIndicatorTakesTouchesUntilOneHide) {
+    // Asked for before the root object exists, it does nothing.
+    showLoading();
+    hideLoading();
     startAtTitle();
     shell().showMessage({PopMsgType::SelectNoData});
     shell().showLoading();

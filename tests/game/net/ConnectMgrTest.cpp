@@ -57,7 +57,7 @@ struct Wire : test::ManagerTest {
     }
 
     void gameInfo(const std::string& result) {
-        connect().getGameInfo(scope, [] { shell().hideLoading(); });
+        connect().getGameInfo(scope, [] { hideLoading(); });
         answer(result);
     }
 
@@ -366,7 +366,7 @@ struct TwoPlayers : test::ManagerTest {
         startRun(player, server.address());
         connect().chkVersion();
         settle();
-        connect().getGameInfo(scope, [] { shell().hideLoading(); });
+        connect().getGameInfo(scope, [] { hideLoading(); });
         settle();
     }
 };
