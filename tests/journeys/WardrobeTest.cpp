@@ -101,8 +101,9 @@ TEST_F(Wardrobe, AnItemTriedByVideoStaysWornButIsNotOwned) {
     player.tap("cateBtn30000");
     const engine::Rect mark = player.findAll("exMark").at(0)->stageBounds();
     const auto digits = player.findAll("numObjYM");
-    EXPECT_TRUE(std::ranges::any_of(digits, [&](const auto* digit) { return mark.contains(digit->stageBounds().centre()); }))
-        << "the price is drawn under the trial mark";
+    EXPECT_TRUE(std::ranges::any_of(digits, [&](const auto* digit) {
+        return mark.contains(digit->stageBounds().centre());
+    })) << "the price is drawn under the trial mark";
 
     startAtHub();
     EXPECT_EQ(shown(Glass), 0);
