@@ -72,7 +72,7 @@ TEST_F(Home, WashingPaysForEachDishAndSurvivesARestart) {
 TEST_F(Home, TheHeartThatReachesALevelOpensItsPopupAndPaysTheBonusTwice) {
     arriveWith(1, 118);
     player.tap(DISH_PILE);
-    player.waitFor("hPopTitle0000");
+    player.waitFor(localised("hPopTitle"));
     EXPECT_TRUE(player.reads("Congratulations!"));
     EXPECT_TRUE(player.sees("itemImg0000"));
     player.wait(10s);
@@ -81,7 +81,7 @@ TEST_F(Home, TheHeartThatReachesALevelOpensItsPopupAndPaysTheBonusTwice) {
     player.tap("xBtn");
     player.wait(0.5s);
     player.tap("heartBg0001");
-    EXPECT_TRUE(player.sees("hPopTitle0002"));
+    EXPECT_TRUE(player.sees(localised("hPopTitle", 3 * 2))) << "level 1";
     EXPECT_TRUE(player.sees("itemImg0011"));
 }
 

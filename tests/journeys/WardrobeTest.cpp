@@ -1,6 +1,7 @@
 #include "engine/display/Image.h"
 #include "engine/render/Codec.h"
 #include "engine/storage/Storage.h"
+#include "game/base/Text.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/objects/ani/CharAni.h"
@@ -85,7 +86,7 @@ TEST_F(Wardrobe, ADragSelectsNothingAndALockedItemOpensTheLevelPopup) {
     player.wait(3s);
     EXPECT_FALSE(player.sees("buyBtn"));
     player.tap("itemImg0007");
-    EXPECT_TRUE(player.sees("hPopTitle0001"));
+    EXPECT_TRUE(player.sees(localised("hPopTitle", 3))) << "level 0";
     EXPECT_EQ(shown(Char), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "game/base/Text.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/FoodMgr.h"
 #include "game/manager/HeartMgr.h"
@@ -59,7 +60,7 @@ TEST_P(Shots, Level) {
     player.wait(0.5s);
     shoot("level");
     game::HeartMgr::getInstance().makeHeart({240, 400}, 60, 1);
-    player.waitFor("hPopTitle0000");
+    player.waitFor(game::localised("hPopTitle"));
     player.wait(2.4s);
     shoot("level-up");
 }

@@ -16,8 +16,14 @@ constexpr std::array FONT_FILES{"NanumSquareRoundB.ttf", "MTLmr3m.ttf", "NanumGo
 
 using Chain = std::array<std::size_t, FONT_FILES.size()>;
 
-Chain chainOf(Face face) {
-    return face == Face::Verdana ? Chain{0, 1, 2} : Chain{1, 0, 2};
+/// Latin letters, digits and their punctuation come from the round face in every chain, so that English words look
+/// the same in a Japanese sentence as in an English one.
+bool isLatin(char32_t character) {
+    return character < 0x0250;
+}
+
+Chain chainOf(Face face, char32_t character) {
+    return face == Face::Verdana || isLatin(character) ? Chain{0, 1, 2} : Chain{1, 0, 2};
 }
 
 bool isBlank(char32_t character) {
@@ -100,7 +106,7 @@ const Fonts::Glyph& Fonts::find(Face face, char32_t character) {
 }
 
 Fonts::Glyph Fonts::search(Face face, char32_t character) {
-    for (const std::size_t font : chainOf(face)) {
+    for (const std::size_t font : chainOf(face, character)) {
         FT_Face file = open(font);
         const unsigned index = FT_Get_Char_Index(file, character);
         if (index == 0 || FT_Load_Glyph(file, index, FT_LOAD_NO_SCALE) != 0)

@@ -35,15 +35,44 @@ bool clingsToKana(char32_t character) {
     return CLINGING.find(character) != std::u32string_view::npos;
 }
 
+/// A break that Japanese allows but that falls inside a word, taken only where a line has no better one.
+constexpr char LINEBREAK_INSIDE_WORD = LINEBREAK_INSIDEACHAR + 1;
+
+enum class Script { Other, Hiragana, Katakana, Kanji };
+
+Script scriptOf(char32_t character) {
+    if (character >= 0x3041 && character <= 0x309F)
+        return Script::Hiragana;
+    if ((character >= 0x30A0 && character <= 0x30FF) || (character >= 0x31F0 && character <= 0x31FF))
+        return Script::Katakana;
+    if ((character >= 0x4E00 && character <= 0x9FFF) || (character >= 0x3400 && character <= 0x4DBF))
+        return Script::Kanji;
+    return Script::Other;
+}
+
+/// Japanese writes no spaces, so a word starts where the letters turn to kanji or katakana from another script:
+/// the particles and endings in hiragana stay with what they follow.
+bool insideJapaneseWord(char32_t before, char32_t after) {
+    const Script left = scriptOf(before);
+    const Script right = scriptOf(after);
+    if (left == Script::Other || right == Script::Other)
+        return false;
+    return left == right || right == Script::Hiragana;
+}
+
 /// For each character, whether a line must, may or may not end after it.
 std::string findBreaks(std::u32string_view text) {
     const std::vector<utf32_t> characters(text.begin(), text.end());
     std::string breaks(text.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(characters.data(), characters.size(), "ja-strict", breaks.data());
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (breaks[i] == LINEBREAK_ALLOWBREAK && !isSpace(text[i]) &&
-            (isHangul(text[i]) || isHangul(text[i + 1]) || clingsToKana(text[i + 1])))
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (breaks[i] != LINEBREAK_ALLOWBREAK || isSpace(text[i]))
+            continue;
+        if (isHangul(text[i]) || isHangul(text[i + 1]) || clingsToKana(text[i + 1]))
             breaks[i] = LINEBREAK_NOBREAK;
+        else if (insideJapaneseWord(text[i], text[i + 1]))
+            breaks[i] = LINEBREAK_INSIDE_WORD;
+    }
     return breaks;
 }
 
@@ -86,12 +115,14 @@ bool TextLayout::wrap(std::u32string_view text, std::string_view breaks, float w
     bool wordsWhole = true;
     std::size_t start = 0;
     std::size_t lastBreak = 0;
+    std::size_t lastInWord = 0;
     float used = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         used += widthOf(text.substr(i, 1), _style);
         if (used > width && i > start && !isSpace(text[i])) {
-            wordsWhole = wordsWhole && lastBreak > start;
-            const std::size_t end = lastBreak > start ? lastBreak : i;
+            const std::size_t fallback = lastInWord > start ? lastInWord : cutBefore(text, start, i);
+            wordsWhole = wordsWhole && std::max(lastBreak, lastInWord) > start;
+            const std::size_t end = lastBreak > start ? lastBreak : fallback;
             addLine(text.substr(start, end - start));
             start = end;
             used = widthOf(text.substr(start, i + 1 - start), _style);
@@ -102,9 +133,18 @@ bool TextLayout::wrap(std::u32string_view text, std::string_view breaks, float w
             used = 0;
         } else if (breaks[i] == LINEBREAK_ALLOWBREAK) {
             lastBreak = i + 1;
+        } else if (breaks[i] == LINEBREAK_INSIDE_WORD) {
+            lastInWord = i + 1;
         }
     }
     return wordsWhole;
+}
+
+std::size_t TextLayout::cutBefore(std::u32string_view text, std::size_t start, std::size_t end) {
+    // Even a word that is cut keeps its long vowels and small kana.
+    while (end > start + 1 && clingsToKana(text[end]))
+        --end;
+    return end;
 }
 
 void TextLayout::shrinkToFit(std::u32string_view text, std::string_view breaks) {

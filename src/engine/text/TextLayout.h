@@ -36,6 +36,8 @@ public:
 private:
     /// Tells whether every word stayed whole.
     bool wrap(std::u32string_view text, std::string_view breaks, float width);
+    /// Where a line that has no break must be cut before `end`.
+    static std::size_t cutBefore(std::u32string_view text, std::size_t start, std::size_t end);
     void shrinkToFit(std::u32string_view text, std::string_view breaks);
     void addLine(std::u32string_view text);
     void align();

@@ -2,13 +2,15 @@
 
 #include "engine/motion/Tween.h"
 #include "game/base/Assets.h"
+#include "game/base/Text.h"
 #include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
 
 namespace game {
 
-Curtains::Curtains()
-    : _interLoad(add<engine::Image>(Assets::getAtlas().texture("interLoad0000"))), _busy(add<Sprite>()) {
+Curtains::Curtains() : _interLoad(add<Sprite>()), _busy(add<Sprite>()) {
+    _interLoad->add<engine::Image>(Assets::getAtlas().texture("interLoad0000"));
+    addCentred(*_interLoad, {240, 470}, Assets::getAtlas().texture(localised("loadingTxt")));
     _interLoad->setVisible(false);
     addCentred<engine::Quad>(*_busy, {240, 480}, engine::Size{960, 1600}, engine::BLACK)->setAlpha(0.1F);
     _arrow = addAt(*_busy, STAGE_CENTRE, Assets::getAtlas().texture("loadingArrow0000"));

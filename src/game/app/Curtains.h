@@ -18,7 +18,7 @@ public:
     void setBusy(bool busy);
 
 private:
-    engine::Image* _interLoad;
+    engine::Sprite* _interLoad;
     engine::Sprite* _busy;
     engine::Image* _arrow;
     engine::Scope _loading;

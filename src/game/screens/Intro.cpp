@@ -54,7 +54,7 @@ Intro::Intro(std::function<void()> makeScreen) : _makeScreen(std::move(makeScree
     _shopBtn = addAt<Button>(*_buttons, {392, 598}, atlas.texture(localised("shopBtn")));
     _soundBtn = addAt<Button>(*_buttons, {417, 3}, atlas.texture("soundBtn0000"));
 
-    addAt(*this, {3, 689}, atlas.texture("credit0000"));
+    addAt(*this, {3, 689}, atlas.texture(localised("credit")));
     addAt(*this, {363, 689}, atlas.texture("versionBg0000"));
     untouchable(addAt<engine::TextField>(*this, {363, 689}, engine::Size{120, 20}, versionText(), engine::TextStyle{}));
 }

@@ -24,7 +24,7 @@ constexpr engine::Point PLACE{400, 411};
 InstallPromotion::InstallPromotion(const AdSettings& settings)
     : _apps(settings.installApps), _clickedEarlier(settings.installClick) {
     const auto& atlas = Assets::getAdfree();
-    _button = addCentred<engine::Button>(*this, PLACE, atlas.texture("evtBtn0000"));
+    _button = addCentred<engine::Button>(*this, PLACE, atlas.texture(localised("evtBtn")));
     _button->setVisible(false);
     _sparkle = Assets::particles("AdfreeeConfig1", atlas.texture("evtPs0000"));
     _sparkle->setEmitter(PLACE + engine::Point{0, 40});

@@ -49,14 +49,14 @@ PopHeart::PopHeart() : _rays(add<LightBurst>(2.5F)) {
     setY(350);
     addCentred(*this, {240, 446}, atlas.texture("hPopBg0000"));
     _closeBtn = addCentred<engine::Button>(*this, {426, 156}, atlas.texture("xBtn0000"));
-    _title = untouchable(addCentred<Clip>(*this, {240, 156}, atlas.textures("hPopTitle")));
+    _title = untouchable(addCentred(*this, {240, 156}, atlas.texture(localised("hPopTitle"))));
     _hearts = addAt<Clip>(*this, {60, 0}, atlas.textures("hPopHeart"));
 
     _progress = add<Sprite>();
     addCentred(*_progress, {240, 312}, atlas.texture(localised("progressTxt")));
     _bar = addAt<BarObj>(*_progress, {83, 332});
     _bonusLine = addAt<Sprite>(*this, {240, 408});
-    addCentred(*_bonusLine, {}, atlas.texture("hPopGold0000"));
+    addCentred(*_bonusLine, {}, atlas.texture(localised("hPopGold")));
     _bonus = addAt<NumObj>(*_bonusLine, {-8, -11}, 6, NumObj::PYM);
 
     const auto style = localisedStyle({.size = 17, .colour = COCOA, .fit = engine::Fit::Shrink});
@@ -110,7 +110,7 @@ void PopHeart::showProgress(int level) {
     _bar->progress(data.getExpPer());
     _bar->setHNum(data.getDisExp());
     _bar->setHMaxNum(DataMgr::getMaxExp(level));
-    _title->setCurrentFrame(level + 1);
+    showTitle(level + 1);
     showItems(std::min(level, DataMgr::MAX_LEVEL - 1));
 }
 
@@ -133,10 +133,15 @@ void PopHeart::showLevelUp(int level) {
     _bar->progress(1);
     _bar->setHNum(DataMgr::getMaxExp(level - 1));
     _bar->setHMaxNum(DataMgr::getMaxExp(level - 1));
-    _title->setCurrentFrame(0);
+    showTitle(0);
     _bonus->setNum(DataMgr::getLevelupBonusGold(level));
     DataMgr::getInstance().incGold(_bonus->num());
     showItems(heart - 1);
+}
+
+/// 0 for the level-up, else the level after one.
+void PopHeart::showTitle(int frame) {
+    _title->setTexture(Assets::getPopup().texture(localised("hPopTitle", 3 * frame)));
 }
 
 void PopHeart::showItems(int group) {

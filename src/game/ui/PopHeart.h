@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 class Clip;
+class Image;
 class ParticleSystem;
 class TextField;
 } // namespace engine
@@ -34,6 +35,7 @@ private:
     OfferRow addOfferRow(const std::string& pictures);
     void showProgress(int level);
     void showLevelUp(int level);
+    void showTitle(int frame);
     void showItems(int group);
     void listen();
     void celebrate();
@@ -41,7 +43,7 @@ private:
 
     LightBurst* _rays;
     engine::Button* _closeBtn;
-    engine::Clip* _title;
+    engine::Image* _title;
     engine::Clip* _hearts;
     engine::Sprite* _progress;
     BarObj* _bar;

@@ -62,7 +62,7 @@ PopMsg::PopMsg() : _bgEff(add<LightBurst>(2.3F)) {
     _okBtn = addAt<Button>(panel, {-53, BUTTON_ROW}, atlas.texture(localised("okBtn")));
     _yesBtn = addAt<Button>(panel, {-120, BUTTON_ROW}, atlas.texture(localised("yesBtn")));
     _noBtn = addAt<Button>(panel, {5, BUTTON_ROW}, atlas.texture(localised("noBtn")));
-    _yesBtn2 = addAt<Button>(panel, {-160, BUTTON_ROW}, atlas.texture("yesBtn20000"));
+    _yesBtn2 = addAt<Button>(panel, {-160, BUTTON_ROW}, atlas.texture(localised("yesBtn2")));
     _goldNum = addAt<NumObj>(*_yesBtn2, {-2, 30}, 6, NumObj::PYM2, NumObj::CENTER);
     _videoBtn = addAt<Button>(panel, {-53, BUTTON_ROW}, atlas.texture(localised("videoBtn")));
 

@@ -25,13 +25,17 @@ TEST_F(Lettering, EachLanguageBreaksWhereItsReadersExpect) {
         {"사탕을 만들어볼까요", "사탕을|만들어볼까요|"},
         {"あいうえおか。きく", "あいうえお|か。きく|"},
         {"あいうえおゴール", "あいうえお|ゴール|"},
+        {"材料を整えてみよう", "材料を|整えてみよう|"},
+        {"アイテムを購入したり、", "アイテムを|購入したり、|"},
+        {"あいうえおかーきく", "あいうえお|かーきく|"},
+        {"あいうえおかっきく", "あいうえお|かっきく|"},
         {"a\n\nb\r\nc", "a||b|c|"},
         {"WWWWWWWW", "WWWWWW|WW|"},
         {"bad \xFF\xE3\x81", "bad \uFFFD\uFFFD\uFFFD|"},
         {"", ""},
     };
     for (const auto& [text, lines] : cases)
-        EXPECT_EQ(linesOf({fromUtf8(text), {125, 100}, {.size = 20}}), lines);
+        EXPECT_EQ(linesOf({fromUtf8(text), {125, 100}, {.size = 20}}), lines) << text;
 }
 
 TEST_F(Lettering, ShrinksOnlyAsFarAsItMustAndNeverSpills) {
@@ -49,6 +53,13 @@ TEST_F(Lettering, AGrowingBoxFollowsItsText) {
     EXPECT_EQ(TextLayout(U"Freeze the candy", {125, 5}, {.size = 20, .fit = Fit::GrowTall}).box(), (Size{125, 50}));
     const TextLayout line{U"Freeze the candy", {5, 5}, {.size = 20, .fit = Fit::GrowWide}};
     EXPECT_EQ(line.textBounds(), (Rect{0, 0, line.box().width, 25}));
+}
+
+TEST_F(Lettering, LatinLettersAreRoundInEveryFace) {
+    Fonts& fonts = Fonts::installed();
+    for (const char32_t character : {U'A', U'g', U'7', U'!'})
+        EXPECT_EQ(fonts.find(Face::Device, character).font, fonts.find(Face::Verdana, character).font);
+    EXPECT_NE(fonts.find(Face::Device, U'あ').font, fonts.find(Face::Verdana, U'가').font);
 }
 
 TEST_F(Lettering, RareSyllablesAndKanjiFallBackOnAFontThatDrawsThem) {
