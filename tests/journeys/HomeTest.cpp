@@ -88,7 +88,7 @@ TEST_F(Home, TheHeartThatReachesALevelOpensItsPopupAndPaysTheBonusTwice) {
 TEST_F(Home, ALevelUpWithoutAHeartOfItsOwnMarksTheLastHeart) {
     arriveWith(0);
     shell().showCustomPopup(CustomPopupId::Heart, LevelUp{});
-    player.waitFor("hPopTitle0000");
+    player.waitFor(localised("hPopTitle"));
     EXPECT_TRUE(player.reads("Congratulations!"));
     EXPECT_TRUE(player.sees("itemImg0076")) << "the items of the last level";
 }
