@@ -32,6 +32,7 @@ public:
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, 5L);
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.whole.count()));
         set(CURLOPT_FAILONERROR, 1L);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");

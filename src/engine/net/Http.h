@@ -26,6 +26,7 @@ struct FormFile {
 
 struct HttpLimits {
     std::chrono::milliseconds silence = 15s; ///< A request fails after this long, in real time, without progress.
+    std::chrono::milliseconds whole = 30s;   ///< And after this long in all, however it trickles.
     std::size_t replyBytes = 16U << 20U;
 };
 

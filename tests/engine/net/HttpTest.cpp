@@ -79,6 +79,22 @@ TEST_F(HttpClient, ASilentServerIsGivenUp) {
     EXPECT_THAT(heard, ElementsAre("silent:failed"));
 }
 
+TEST_F(HttpClient, AServerThatTricklesIsGivenUpAtTheDeadline) {
+    Http hurried{{.whole = 300ms}};
+    test::ScriptedServer trickler{hurried};
+    hurried.get(scope, trickler.address(), note("trickled"));
+    auto call = trickler.next();
+    call.socket.send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    while (heard.empty() && std::chrono::steady_clock::now() - start < 5s) {
+        call.socket.send("x");
+        hurried.awaitReplies(20ms);
+        scheduler.tick();
+    }
+    EXPECT_THAT(heard, ElementsAre("trickled:failed"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
 TEST_F(HttpClient, AClearedScopeHearsNothingNotEvenWhatHasArrived) {
     Scope other;
     http.get(other, server.address(), [this](auto) { scope.clear(); });
