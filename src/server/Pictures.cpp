@@ -1,6 +1,7 @@
 #include "server/Pictures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +28,50 @@ const Shelf SHELVES[] = {
     {"/minigame/icon/", "icon"},
 };
 
+/// Each several times what the game's own pictures are: a dish of 400 x 354 and a look of 98 x 95.
+std::uint64_t mostPixelsOf(Pictures::Kind kind) {
+    return kind == Pictures::Kind::Photo ? 1024 * 1024 : 256 * 256;
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
+    std::uint32_t number = 0;
+    for (std::size_t i = at; i < at + size; ++i)
+        number = number << 8 | static_cast<unsigned char>(bytes[i]);
+    return number;
+}
+
+struct Size {
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+};
+
+std::optional<Size> pngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+}
+
+/// From the first frame header, walking the segments that come before it.
+std::optional<Size> jpegSize(std::string_view bytes) {
+    constexpr unsigned char SCAN = 0xDA;
+    constexpr unsigned char END = 0xD9;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == SCAN || marker == END)
+            return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && at + 9 <= bytes.size())
+            return Size{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
 bool isPlainName(std::string_view name) {
     return !name.starts_with('.') && std::all_of(name.begin(), name.end(), [](unsigned char c) {
         return std::isalnum(c) != 0 || c == '.' || c == '-' || c == '_';
@@ -49,6 +94,12 @@ std::optional<Pictures::Format> Pictures::formatOf(std::string_view bytes) {
     return std::nullopt;
 }
 
+bool Pictures::fits(std::string_view bytes, Kind kind) {
+    const auto format = formatOf(bytes);
+    const auto size = !format ? std::nullopt : format == Format::Png ? pngSize(bytes) : jpegSize(bytes);
+    return size && size->width > 0 && size->height > 0 && size->width * size->height <= mostPixelsOf(kind);
+}
+
 Pictures::Pictures(Database& db, std::string folder) : _db(db), _folder(std::move(folder)) {
     _db.script("CREATE TABLE IF NOT EXISTS pictures (path TEXT PRIMARY KEY, bytes BLOB NOT NULL)");
 }
@@ -66,6 +117,14 @@ void Pictures::keepThumbnail(const std::string& fcode, const std::string& id, st
 }
 
 std::string Pictures::at(const std::string& path) {
+    auto bytes = held(path);
+    // What was stored before uploads were held to their kind's size must not reach the players either.
+    if (path.starts_with(PHOTOS) && !fits(bytes, path.starts_with(THUMBNAILS) ? Kind::Look : Kind::Photo))
+        return "";
+    return bytes;
+}
+
+std::string Pictures::held(const std::string& path) {
     if (auto uploaded = _db.cell("SELECT bytes FROM pictures WHERE path = ?", {path}).text; !uploaded.empty())
         return uploaded;
     for (const auto& shelf : SHELVES) {

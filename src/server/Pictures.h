@@ -11,9 +11,14 @@ namespace server {
 class Pictures {
 public:
     enum class Format { Jpeg, Png };
+    /// What a picture is for, which bounds the pixels that it may hold.
+    enum class Kind { Photo, Look };
 
     /// None for anything but a JPEG or a PNG.
     static std::optional<Format> formatOf(std::string_view bytes);
+    /// Whether the bytes are a JPEG or a PNG whose header states a size that the kind needs. Decoded, a picture of a
+    /// few kilobytes could otherwise take every player's game gigabytes.
+    static bool fits(std::string_view bytes, Kind kind);
 
     Pictures(Database& db, std::string folder);
 
@@ -25,6 +30,7 @@ public:
     [[nodiscard]] std::string at(const std::string& path);
 
 private:
+    std::string held(const std::string& path);
     void keep(const std::string& path, std::string_view bytes);
 
     Database& _db;

@@ -122,6 +122,18 @@ TEST_F(Visit, AKitchenFromTheRankingIsOnlyShownAndHomeIsAsItWas) {
     EXPECT_EQ(AniMgr::getChar()->shownFashion(), InGameConst::DEFAULT_OUTFIT);
 }
 
+TEST_F(Visit, AClosedRankingHoldsNoThumbnails) {
+    playAs("Ann");
+    openRanking();
+    const auto shown = player.findAll("loaded").size();
+    EXPECT_GT(shown, 3U) << "the neighbours' looks";
+    answer("xBtn");
+    player.tap("houseRankBtn");
+    EXPECT_EQ(player.findAll("loaded").size(), 0U);
+    player.wait(1s);
+    EXPECT_EQ(player.findAll("loaded").size(), shown);
+}
+
 TEST_F(Visit, TheGiftBoxPaysWhatItShows) {
     constexpr std::array GOLD_OF_FRAME{5000, 1000, 500, 100, 50, 10, 0, 0, 0};
     playAs("Ann");

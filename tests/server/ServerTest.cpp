@@ -3,6 +3,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
+#include "engine/render/Codec.h"
 #include "support/Socket.h"
 #include "support/TempDir.h"
 
@@ -22,8 +23,18 @@ using testing::HasSubstr;
 const std::string ACT = "/android/tl/contest_action_v1.13.php";
 const std::string UPLOAD = "/android/tl/contest_upload.php";
 const std::string PHOTOS = "/fileupload/android/tl/";
-const std::string JPEG = std::string{"\xFF\xD8\xFF\0photo", 9};
-const std::string PNG = "\x89PNG\r\n\x1A\nthumb";
+const std::string JPEG = engine::encodeJpeg(engine::Bitmap{400, 354}, 90);
+const std::string PNG = engine::encodePng(engine::Bitmap{98, 95});
+
+/// The same picture, with a header that states another size.
+std::string stating(std::string picture, std::uint16_t width, std::uint16_t height) {
+    const auto png = picture.starts_with("\x89PNG");
+    const std::size_t at = png ? 16 : picture.find("\xFF\xC0") + 5;
+    const std::string size =
+        png ? std::string{'\0', '\0', char(width >> 8), char(width), '\0', '\0', char(height >> 8), char(height)}
+            : std::string{char(height >> 8), char(height), char(width >> 8), char(width)};
+    return picture.replace(at, size.size(), size);
+}
 constexpr int NEIGHBOURS = 12;
 constexpr int HOUR = 3600;
 
@@ -286,7 +297,7 @@ TEST_F(StandIn, BodiesOverTwoMegabytesAreRefusedChunkedToo) {
                            "\r\n0\r\n\r\n"),
                   413);
     EXPECT_THROW(upload("ann", JPEG + big), std::bad_optional_access);
-    EXPECT_EQ(upload("ann", JPEG + big.substr(2000))["errcode"], "TRUE");
+    EXPECT_EQ(upload("ann", JPEG + big.substr(JPEG.size() + 2000))["errcode"], "TRUE");
 }
 
 TEST_F(StandIn, PicturesComeOnlyFromTheirShelves) {
@@ -297,6 +308,27 @@ TEST_F(StandIn, PicturesComeOnlyFromTheirShelves) {
     EXPECT_EQ(get(PHOTOS + "thumb/K0413/K0413neighbour01.img"), PNG);
     for (const std::string name : {"../../secret.png", "%2e%2e%2f%2e%2e%2fsecret.png", "news.png%00", "", "none.png"})
         EXPECT_EQ(statusOf("GET /upload/notice/" + name + " HTTP/1.1\r\n\r\n") / 100, 4) << name;
+}
+
+TEST_F(StandIn, PicturesLargerThanTheirKindNeedsAreNeitherTakenNorServed) {
+    EXPECT_EQ(upload("ann", stating(JPEG, 2048, 1024))["errcode"], "FALSE");
+    EXPECT_EQ(upload("ann", stating(JPEG, 1024, 1024))["errcode"], "TRUE");
+    EXPECT_EQ(upload("ann", stating(PNG, 512, 2048))["errcode"], "TRUE") << "a photo may be a PNG";
+    EXPECT_EQ(upload("ann", stating(PNG, 513, 2048))["errcode"], "FALSE");
+    EXPECT_EQ(board(2)["cnt"], NEIGHBOURS + 2);
+
+    http.postMultipart(
+        scope, address + "/android/tl/dorva_upload.php",
+        {{"flag", "save"}, {"id", "ann"}, {"fcode", "K0413"}, {"nick", "Ann"}, {"sdata", "{}"}, {"pdata", "{}"}},
+        {"img", "img", "image/png", stating(PNG, 4096, 4096)}, keep());
+    EXPECT_EQ(parsed()["errcode"], "FALSE");
+    EXPECT_EQ(get(PHOTOS + "thumb/K0413/K0413ann.img"), std::nullopt);
+
+    // Kept before the rule, or by the operator.
+    dir.write("server/dishes/large.jpg", stating(JPEG, 4096, 4096));
+    dir.write("server/thumbs/large.png", stating(PNG, 257, 256));
+    EXPECT_EQ(get(PHOTOS + "large.jpg"), std::nullopt);
+    EXPECT_EQ(get(PHOTOS + "thumb/K0413/K0413large.img"), std::nullopt);
 }
 
 TEST_F(StandIn, APortInUseIsRefused) {

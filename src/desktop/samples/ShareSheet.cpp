@@ -38,7 +38,7 @@ ShareSheet::ShareSheet(const std::string& title, const std::string& file) {
 }
 
 void ShareSheet::addPhoto(Sprite& sheet, const std::string& file) {
-    game::fetchPicture(_scope, file, [&sheet](Bitmap picture) {
+    game::fetchPicture(_scope, file, game::PicturePlace::Photo, [&sheet](Bitmap picture) {
         const Rect area = picture.area();
         const float scale = std::min(PHOTO.width / area.width, PHOTO.height / area.height);
         addCentred(sheet, PHOTO_CENTRE + Point{0, 1}, MOUNT.paint({area.width * scale + 22, area.height * scale + 24}));

@@ -29,6 +29,10 @@ Bitmap bitmapOf(Size size) {
     return {static_cast<int>(size.width), static_cast<int>(size.height)};
 }
 
+std::size_t pixelsOf(std::size_t width, std::size_t height) {
+    return width * height;
+}
+
 class PngReader {
 public:
     explicit PngReader(std::string_view bytes) {
@@ -41,8 +45,8 @@ public:
 
     [[nodiscard]] std::optional<Size> size() const { return _size; }
 
-    std::optional<Bitmap> read() {
-        if (!_size)
+    std::optional<Bitmap> read(std::size_t mostPixels) {
+        if (!_size || pixelsOf(_image.width, _image.height) > mostPixels)
             return std::nullopt;
         Bitmap bitmap = bitmapOf(*_size);
         _image.format = PNG_FORMAT_RGBA;
@@ -90,24 +94,38 @@ public:
 
     [[nodiscard]] std::optional<Size> size() const { return _size; }
 
-    std::optional<Bitmap> read() {
+    std::optional<Bitmap> read(std::size_t mostPixels) {
         if (!_size)
             return std::nullopt;
-        Bitmap bitmap = bitmapOf(*_size);
         _coder.out_color_space = JCS_EXT_RGBA;
         try {
+            if (!scaleToFit(mostPixels))
+                return std::nullopt;
+            Bitmap bitmap{static_cast<int>(_coder.output_width), static_cast<int>(_coder.output_height)};
             jpeg_start_decompress(&_coder);
             for (int y = 0; y < bitmap.height(); ++y) {
                 auto* row = reinterpret_cast<JSAMPROW>(&bitmap.at(0, y));
                 jpeg_read_scanlines(&_coder, &row, 1);
             }
+            return bitmap;
         } catch (const JpegError&) {
             return std::nullopt;
         }
-        return bitmap;
     }
 
 private:
+    /// The coder leaves out the finer detail of a smaller scale, so the full size is never held.
+    bool scaleToFit(std::size_t mostPixels) {
+        constexpr unsigned SMALLEST = 8;
+        _coder.scale_num = 1;
+        for (_coder.scale_denom = 1; _coder.scale_denom <= SMALLEST; _coder.scale_denom *= 2) {
+            jpeg_calc_output_dimensions(&_coder);
+            if (pixelsOf(_coder.output_width, _coder.output_height) <= mostPixels)
+                return true;
+        }
+        return false;
+    }
+
     jpeg_error_mgr _errors{};
     jpeg_decompress_struct _coder{};
     std::optional<Size> _size;
@@ -115,12 +133,12 @@ private:
 
 } // namespace
 
-std::optional<Bitmap> decodePicture(std::string_view bytes) {
+std::optional<Bitmap> decodePicture(std::string_view bytes, std::size_t mostPixels) {
     if (bytes.size() > LARGEST_PICTURE_FILE)
         return std::nullopt;
     if (isPng(bytes))
-        return PngReader{bytes}.read();
-    return isJpeg(bytes) ? JpegReader{bytes}.read() : std::nullopt;
+        return PngReader{bytes}.read(mostPixels);
+    return isJpeg(bytes) ? JpegReader{bytes}.read(mostPixels) : std::nullopt;
 }
 
 std::optional<Size> pictureSize(std::string_view bytes) {

@@ -22,7 +22,7 @@ void AdZarnImage::report(PromotionReport step, const InstallAppData& app) {
 void AdZarnImage::initData(const InstallAppData& app) {
     _app = app;
     const std::string& name = lang() == Lang::Ko || app.imgTlEn.empty() ? app.imgTl : app.imgTlEn;
-    fetchCachedPicture(_loading, {"com.zarn.adzarn.", name}, addresses::promotion(name),
+    fetchCachedPicture(_loading, {"com.zarn.adzarn.", name}, addresses::promotion(name), PicturePlace::Banner,
                        [this](engine::Bitmap picture) { showPicture(std::move(picture)); });
 }
 

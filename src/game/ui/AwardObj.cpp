@@ -52,7 +52,7 @@ void AwardObj::updateHeart(int level) {
 
 void AwardObj::loadIcon() {
     fetchCachedPicture(_loading, {"/sdcard/Android/data/com.zarn.tl/.img/", _game->fcode + ".png"},
-                       addresses::icon(_game->thumb), [this](engine::Bitmap picture) {
+                       addresses::icon(_game->thumb), PicturePlace::Thumbnail, [this](engine::Bitmap picture) {
                            auto* icon = addAt(*this, {10, 28}, engine::Texture::fromBitmap(std::move(picture), "icon"));
                            icon->setSize({100, 100});
                            if (!played())

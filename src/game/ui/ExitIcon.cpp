@@ -34,7 +34,7 @@ void ExitIcon::load(int retriesLeft) {
         stretchTexture(Texture::fromBitmap(std::move(picture), "exitIcon"));
         setTouchable(true);
     };
-    fetchPicture(_scope, addresses::icon(_row.thumbnail), show, [this, retriesLeft] {
+    fetchPicture(_scope, addresses::icon(_row.thumbnail), PicturePlace::Thumbnail, show, [this, retriesLeft] {
         if (retriesLeft > 0)
             _scope.after(3s, [this, retriesLeft] { load(retriesLeft - 1); });
     });

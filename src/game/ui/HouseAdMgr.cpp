@@ -48,7 +48,7 @@ void HouseAdMgr::init(HouseAdSettings settings) {
 void HouseAdMgr::show(const HouseAdData& row, const HouseAdSettings& settings) {
     // A picture that comes too late to be seen is still worth keeping for the next run.
     fetchCachedPicture(_scope, {"/sdcard/Android/data/com.zarn.housead/.img/", row.img},
-                       addresses::houseAd(settings.path, row.img),
+                       addresses::houseAd(settings.path, row.img), PicturePlace::Banner,
                        [this, row, time = engine::Seconds(settings.seconds)](engine::Bitmap picture) {
                            if (!visible())
                                return;

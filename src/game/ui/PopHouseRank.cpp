@@ -40,12 +40,14 @@ void PopHouseRank::init(const std::vector<FriendData>& ranking) {
     if (_rows.empty())
         fillRows(ranking);
     _list->init();
-    for (PopHouseRankObj* row : _rows)
+    for (PopHouseRankObj* row : _rows) {
+        row->showThumb();
         _whileOpen.on(row->chosen, [this](const FriendData& kitchen) { visit(kitchen); });
+    }
     _whileOpen.on(_closeBtn->triggered, [this] {
         playSound(SOUND_BTN_CLICK);
         _list->destroy();
-        shrinkAway();
+        shrinkAway([this] { releaseThumbs(); });
     });
 }
 
@@ -68,7 +70,14 @@ void PopHouseRank::fillRows(const std::vector<FriendData>& ranking) {
 void PopHouseRank::visit(const FriendData& kitchen) {
     _list->destroy();
     closeAtOnce();
+    releaseThumbs();
     shell().visitFriend(kitchen, true);
+}
+
+void PopHouseRank::releaseThumbs() {
+    // Fifty pictures would otherwise stay in memory for the rest of the run.
+    for (PopHouseRankObj* row : _rows)
+        row->releaseThumb();
 }
 
 } // namespace game

@@ -15,7 +15,8 @@ class PopHouseRankObj;
 class ScrollSprite;
 
 /// The kitchens with the most likes, under the player's own. A tap on a thumbnail visits that kitchen. The rows are
-/// made at the first opening and stay as they are for the run.
+/// made at the first opening and stay as they are for the run; their thumbnails are fetched at each opening and
+/// released at each closing.
 class PopHouseRank : public Popup {
 public:
     PopHouseRank();
@@ -25,6 +26,7 @@ public:
 private:
     void fillRows(const std::vector<FriendData>& ranking);
     void visit(const FriendData& kitchen);
+    void releaseThumbs();
 
     ScrollSprite* _list;
     std::vector<PopHouseRankObj*> _rows;

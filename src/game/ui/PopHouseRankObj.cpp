@@ -12,7 +12,7 @@ namespace game {
 
 using namespace engine;
 
-PopHouseRankObj::PopHouseRankObj(const FriendData& kitchen, bool own) {
+PopHouseRankObj::PopHouseRankObj(const FriendData& kitchen, bool own) : _id(kitchen.id) {
     const auto& atlas = Assets::getPopup();
     add<Image>(atlas.texture(frameName("rankObj", own ? 1 : 0)));
     addRank(kitchen.idx);
@@ -22,14 +22,21 @@ PopHouseRankObj::PopHouseRankObj(const FriendData& kitchen, bool own) {
     addAt<NumObj>(*this, {258, 48}, 6, NumObj::PYM)->setNum(kitchen.like);
 
     // The placeholder gives the thumbnail its size, so a picture of any other size cannot spill over the row.
-    auto* thumb = addAt<LoadImage>(*this, {82, 6}, atlas.texture("rankThumb0000"));
-    thumb->setScale(0.8F);
-    thumb->load(addresses::thumbnail(kitchen.id));
+    _thumb = addAt<LoadImage>(*this, {82, 6}, atlas.texture("rankThumb0000"), PicturePlace::Thumbnail);
+    _thumb->setScale(0.8F);
 
     auto* tapSquare = addAt<Quad>(*this, {81, 4}, Size{80, 80});
     tapSquare->setAlpha(0);
     if (!own)
         onTap(_scope, *tapSquare, Axis::Vertical, [this, kitchen] { chosen.emit(kitchen); });
+}
+
+void PopHouseRankObj::showThumb() {
+    _thumb->load(addresses::thumbnail(_id));
+}
+
+void PopHouseRankObj::releaseThumb() {
+    _thumb->showPlaceholder();
 }
 
 void PopHouseRankObj::addRank(int rank) {

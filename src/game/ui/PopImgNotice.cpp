@@ -19,7 +19,7 @@ void PopImgNotice::init() {
 
     openAtOnce();
     fetchCachedPicture(_whileOpen, {"com.zarn.notice.", notice.fileName}, addresses::notice(notice.fileName),
-                       [this, action = notice.action](engine::Bitmap picture) {
+                       PicturePlace::Banner, [this, action = notice.action](engine::Bitmap picture) {
                            showPicture(std::move(picture));
                            onPress(_whileOpen, *_img, [this, action] {
                                runNoticeAction(action);

@@ -15,7 +15,7 @@ PopNewGameObj::PopNewGameObj(const NewGameData& game, bool newest) {
     const std::string name = Text{.ko = game.imgK, .en = game.imgE, .ja = game.imgJ}.str();
     const PictureCache cache{"/sdcard/Android/data/com.zarn.tl/.img/com.zarn.newgame.", name,
                              PictureCache::Format::Jpeg};
-    fetchCachedPicture(_scope, cache, addresses::newGameBanner(name),
+    fetchCachedPicture(_scope, cache, addresses::newGameBanner(name), PicturePlace::Banner,
                        [this, appId = game.appId, newest](engine::Bitmap picture) {
                            auto* banner = add<engine::Image>(engine::Texture::fromBitmap(std::move(picture), "banner"));
                            onTap(_scope, *banner, Axis::Vertical, [appId] { ConnectMgr::linkMarket(appId); });

@@ -17,7 +17,7 @@ using namespace engine;
 
 VoteCard::VoteCard() {
     const auto& atlas = Assets::getPopup();
-    _photo = addAt<LoadImage>(*this, {7, 7}, atlas.texture("imgDefaultBg0000"));
+    _photo = addAt<LoadImage>(*this, {7, 7}, atlas.texture("imgDefaultBg0000"), PicturePlace::Photo);
     _photo->setSize({324, 287});
     add<Image>(atlas.texture("photoMat0000"));
     _countBg = addAt<Clip>(*this, {194, 14}, atlas.textures("likeBg"));

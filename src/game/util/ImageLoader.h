@@ -5,12 +5,12 @@
 
 namespace game {
 
-/// Fetches a picture into an image that somebody else owns, and keeps its pixels so that they can be saved.
+/// Fetches a contest photo into an image that somebody else owns, and keeps its pixels so that they can be saved.
 /// The image must outlive the loader.
 class ImageLoader {
 public:
     ImageLoader(const std::string& url, engine::Image& image) {
-        fetchPicture(_loading, url, [this, &image](engine::Bitmap picture) {
+        fetchPicture(_loading, url, PicturePlace::Photo, [this, &image](engine::Bitmap picture) {
             image.stretchTexture(engine::Texture::fromBitmap(picture, "loaded"));
             _picture = std::move(picture);
         });

@@ -6,7 +6,7 @@ namespace game {
 
 void LoadImage::load(const std::string& address) {
     _loading.clear();
-    fetchPicture(_loading, address, [this](engine::Bitmap picture) {
+    fetchPicture(_loading, address, _place, [this](engine::Bitmap picture) {
         stretchTexture(engine::Texture::fromBitmap(std::move(picture), "loaded"));
     });
 }

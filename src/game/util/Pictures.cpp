@@ -14,6 +14,16 @@ namespace {
 
 constexpr int CACHE_JPEG_QUALITY = 90;
 
+/// Each several times what the game's own pictures need (98 x 95, 400 x 354 and 400 x 480).
+std::size_t mostPixelsOf(PicturePlace place) {
+    switch (place) {
+    case PicturePlace::Thumbnail: return std::size_t{512} * 512;
+    case PicturePlace::Photo: return std::size_t{1024} * 1024;
+    case PicturePlace::Banner: return std::size_t{2048} * 1024;
+    }
+    return 0;
+}
+
 /// Hands out one tick to each picture that waits to be decoded, so that a page of photos does not hold up a frame.
 struct DecodingTurns : Single<DecodingTurns> {
     engine::Seconds nextWait() {
@@ -32,12 +42,12 @@ bool isPlainName(std::string_view name) {
 
 } // namespace
 
-void fetchPicture(engine::Scope& owner, const std::string& address, OnPicture onPicture,
+void fetchPicture(engine::Scope& owner, const std::string& address, PicturePlace place, OnPicture onPicture,
                   std::function<void()> onFailure) {
-    const auto decodeInTurn = [&owner, onPicture = std::move(onPicture),
+    const auto decodeInTurn = [&owner, place, onPicture = std::move(onPicture),
                                onFailure = std::move(onFailure)](std::optional<std::string> file) {
         owner.after(DecodingTurns::getInstance().nextWait(), [=, bytes = std::move(file).value_or("")] {
-            if (auto picture = engine::decodePicture(bytes))
+            if (auto picture = engine::decodePicture(bytes, mostPixelsOf(place)))
                 onPicture(std::move(*picture));
             else if (onFailure)
                 onFailure();
@@ -49,24 +59,26 @@ void fetchPicture(engine::Scope& owner, const std::string& address, OnPicture on
         runtime().http().get(owner, address, decodeInTurn);
 }
 
-void fetchCachedPicture(engine::Scope& owner, const PictureCache& cache, const std::string& url, OnPicture onPicture) {
+void fetchCachedPicture(engine::Scope& owner, const PictureCache& cache, const std::string& url, PicturePlace place,
+                        OnPicture onPicture) {
     // Whatever the address says, it came from a server and is never a file of the device.
     if (!url.starts_with("http"))
         return;
     if (!isPlainName(cache.name))
-        return fetchPicture(owner, url, std::move(onPicture));
+        return fetchPicture(owner, url, place, std::move(onPicture));
 
     const std::string path = cache.prefix + cache.name;
-    if (auto kept = engine::decodePicture(runtime().storage().read(path).value_or(""))) {
+    if (auto kept = engine::decodePicture(runtime().storage().read(path).value_or(""), mostPixelsOf(place))) {
         owner.after(0s, [picture = std::move(*kept), onPicture = std::move(onPicture)] { onPicture(picture); });
         return;
     }
-    fetchPicture(owner, url, [path, format = cache.format, onPicture = std::move(onPicture)](engine::Bitmap picture) {
-        runtime().storage().write(path, format == PictureCache::Format::Png
-                                            ? engine::encodePng(picture)
-                                            : engine::encodeJpeg(picture, CACHE_JPEG_QUALITY));
-        onPicture(std::move(picture));
-    });
+    fetchPicture(owner, url, place,
+                 [path, format = cache.format, onPicture = std::move(onPicture)](engine::Bitmap picture) {
+                     runtime().storage().write(path, format == PictureCache::Format::Png
+                                                         ? engine::encodePng(picture)
+                                                         : engine::encodeJpeg(picture, CACHE_JPEG_QUALITY));
+                     onPicture(std::move(picture));
+                 });
 }
 
 } // namespace game

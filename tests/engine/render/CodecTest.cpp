@@ -38,4 +38,23 @@ TEST(Codec, RefusesWhatIsCutShortTooLargeOrAnotherFormat) {
         EXPECT_FALSE(decodePicture(bytes)) << bytes.size() << " bytes";
 }
 
+TEST(Codec, APictureOverItsBudgetIsScaledDownOrRefusedBeforeItIsDecoded) {
+    const Bitmap wide{2000, 1000, {10, 20, 30, 255}};
+    const std::string jpeg = encodeJpeg(wide, 90);
+    const std::string png = encodePng(wide);
+    const struct {
+        const std::string& bytes;
+        std::size_t mostPixels;
+        std::optional<Size> read;
+    } cases[] = {
+        {jpeg, 2'000'000, Size{2000, 1000}}, {jpeg, 1'999'999, Size{1000, 500}}, {jpeg, 200'000, Size{500, 250}},
+        {jpeg, 31'250, Size{250, 125}},      {jpeg, 31'249, std::nullopt},       {png, 2'000'000, Size{2000, 1000}},
+        {png, 1'999'999, std::nullopt},
+    };
+    for (const auto& [bytes, mostPixels, read] : cases) {
+        const auto picture = decodePicture(bytes, mostPixels);
+        EXPECT_EQ(picture ? std::optional{picture->area().size()} : std::nullopt, read) << mostPixels;
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
+#include "engine/render/Codec.h"
 #include "game/base/AppCodes.h"
 #include "game/extensions/ExtensionIds.h"
 #include "game/manager/DataMgr.h"
@@ -374,8 +375,8 @@ struct TwoPlayers : test::ManagerTest {
 TEST_F(TwoPlayers, SeeEachOthersEntriesLikesAndWashes) {
     play("ann");
     data().setHouseSetValue(HouseCate::Wall, 9);
-    connect().saveData("\x89PNG\r\n\x1A\n");
-    connect().uploadData("img", "\xFF\xD8\xFF");
+    connect().saveData(engine::encodePng(engine::Bitmap{98, 95}));
+    connect().uploadData("img", engine::encodeJpeg(engine::Bitmap{400, 354}, 90));
     settle();
     EXPECT_THAT(screens->messages, ElementsAre(ContestUploadSucc));
 

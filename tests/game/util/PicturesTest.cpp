@@ -33,7 +33,7 @@ struct Downloads : test::EngineTest {
 
     void fetchCached(const std::string& name, const std::string& address) {
         arrivedWidth = 0;
-        fetchCachedPicture(scope, {.prefix = "cache.", .name = name}, address,
+        fetchCachedPicture(scope, {.prefix = "cache.", .name = name}, address, PicturePlace::Thumbnail,
                            [this](const engine::Bitmap& picture) { arrivedWidth = picture.width(); });
     }
 
@@ -45,7 +45,7 @@ struct Downloads : test::EngineTest {
 };
 
 TEST_F(Downloads, AFailureKeepsThePlaceholderAndALaterPictureTakesItsSize) {
-    LoadImage image{placeholder};
+    LoadImage image{placeholder, PicturePlace::Photo};
     for (const auto& [body, status] : {std::pair{png(8), 404}, {"no picture", 200}}) {
         image.load(url());
         answer(body, status);
@@ -59,7 +59,7 @@ TEST_F(Downloads, AFailureKeepsThePlaceholderAndALaterPictureTakesItsSize) {
 
 TEST_F(Downloads, TheLaterOfTwoLoadsWins) {
     files().write("/sdcard/photo.png", png(9));
-    LoadImage image{placeholder};
+    LoadImage image{placeholder, PicturePlace::Photo};
     image.load(url());
     auto first = server.next();
     first.reply(png(8));
@@ -75,6 +75,28 @@ TEST_F(Downloads, ALoaderKeepsThePixelsForSaving) {
     answer(png(80));
     EXPECT_EQ(loader.getBitData().value().width(), 80);
     EXPECT_EQ(image.width(), 40);
+}
+
+TEST_F(Downloads, APictureIsHeldToTheBudgetOfItsPlace) {
+    // A few kilobytes that would take 64 MB once decoded, as one player could plant it for everybody.
+    const std::string hugePng = engine::encodePng(engine::Bitmap{4096, 4096});
+    const std::string hugeJpeg = engine::encodeJpeg(engine::Bitmap{2048, 2048}, 90);
+    const std::string justOver = engine::encodePng(engine::Bitmap{513, 512});
+    const struct {
+        PicturePlace place;
+        const std::string& bytes;
+        float shownWidth; ///< 0 for none: the placeholder stays.
+    } cases[] = {
+        {PicturePlace::Thumbnail, hugePng, 0},    {PicturePlace::Banner, hugePng, 0},
+        {PicturePlace::Photo, hugeJpeg, 1024},    {PicturePlace::Thumbnail, hugeJpeg, 512},
+        {PicturePlace::Thumbnail, png(256), 256}, {PicturePlace::Thumbnail, justOver, 0},
+    };
+    for (const auto& [place, bytes, shownWidth] : cases) {
+        LoadImage image{placeholder, place};
+        image.load(url());
+        answer(bytes);
+        EXPECT_EQ(image.texture() == placeholder ? 0 : image.texture().width(), shownWidth) << bytes.size();
+    }
 }
 
 TEST_F(Downloads, ACachedPictureIsDownloadedOnceAndADamagedOneAgain) {

@@ -44,7 +44,7 @@ VoteState voteStateOf(const BoardData& entry, BoardOrder order) {
 BoardObj::BoardObj() {
     const auto& atlas = Assets::getBoard();
     add<Image>(atlas.texture("cBoardBg0000"));
-    _photo = addAt<LoadImage>(*this, {56, 50}, atlas.texture("defaultImg0000"));
+    _photo = addAt<LoadImage>(*this, {56, 50}, atlas.texture("defaultImg0000"), PicturePlace::Photo);
     addAt(*this, {48, 42}, atlas.texture("photoMat0000"));
     _winMark = addAt(*this, {348, 40}, atlas.texture("winMarkB0000"));
     _date = addAt<TextField>(*this, {56, 19}, Size{130, 24}, "", caption(HAlign::Left, Colour::rgb(0x9E5E30)));
