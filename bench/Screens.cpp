@@ -10,6 +10,7 @@
 #include "game/base/Shell.h"
 #include "game/manager/HeartMgr.h"
 #include "support/Cook.h"
+#include "support/MachineGestures.h"
 #include "support/StoveGestures.h"
 
 namespace bench {
@@ -56,6 +57,18 @@ void pourSyrup(Play& play) {
     play.player.wait(0.5s);
 }
 
+/// The fourth cube has just dropped, and all four fall and settle in the cup.
+void pourIce(Play& play) {
+    play.enterHub();
+    test::Cook cook{play.player};
+    cook.enter();
+    test::startFurther(game::StepId::Drink, 1);
+    cook.waitForAct("ice");
+    play.player.wait(0.35s);
+    play.player.press(test::ICE_TAP);
+    play.player.waitUntil([] { return test::Cook::nowAct() != "ice"; });
+}
+
 void decorate(Play& play) {
     play.enterHub();
     test::Cook cook{play.player};
@@ -66,8 +79,8 @@ void decorate(Play& play) {
 }
 
 constexpr Scene SCENES[] = {
-    {"title", [](Play&) {}},  {"hub", throwCoins},  {"wardrobe", openWardrobe}, {"syrup", pourSyrup},
-    {"decoration", decorate}, {"board", openBoard}, {"popup", openPopup},
+    {"title", [](Play&) {}}, {"hub", throwCoins},      {"wardrobe", openWardrobe}, {"syrup", pourSyrup},
+    {"ice", pourIce},        {"decoration", decorate}, {"board", openBoard},       {"popup", openPopup},
 };
 
 struct Cost {

@@ -1,6 +1,7 @@
 #include "game/cook/Gestures.h"
 
 #include "engine/display/Button.h"
+#include "engine/motion/Tween.h"
 #include "game/cook/ActRunner.h"
 #include "game/cook/CookServices.h"
 #include "game/cook/ProgressObj.h"
@@ -45,9 +46,17 @@ void grab(ActRunner& runner, const Drag& how, Point finger) {
 void takeBack(ActRunner& runner, const Drag& how) {
     if (how.from)
         how.prop->setVisible(false);
-    how.prop->setPosition(how.home);
-    runner.cook().showDragGuide(how.hint);
+    if (how.backIn > 0s && !how.from)
+        tweenTo(runner.scope(), *how.prop, how.backIn, {.x = how.home.x, .y = how.home.y});
+    else
+        how.prop->setPosition(how.home);
     callIfSet(how.onMiss);
+    if (!how.hintAgain)
+        return;
+    if (how.backIn > 0s)
+        runner.scope().after(how.backIn, [&] { runner.cook().showDragGuide(how.hint); });
+    else
+        runner.cook().showDragGuide(how.hint);
 }
 
 /// Listens for a drag until the prop is let go where it has arrived.
@@ -58,7 +67,8 @@ void listenForDrag(ActRunner& runner, const Drag& how, std::function<void()> arr
             grab(runner, how, touch.at);
         } else if (touch.moved()) {
             how.prop->moveBy(touch.movement());
-        } else if (how.arrived(how.prop->position())) {
+            callIfSet(how.onMove, touch.movement());
+        } else if (how.arrived(how.atFinger ? touch.at : how.prop->position())) {
             how.prop->setTouchable(false);
             arrived();
         } else {
@@ -165,9 +175,10 @@ Act takeOut(std::string_view name, TakeOut how, Done done) {
     constexpr float TAKEN_OUT = 120;
     constexpr float ASIDE = 70;
     Drag lift{.prop = how.prop,
-              .arrived = leftOf(TAKEN_OUT),
+              .arrived = how.out ? how.out : leftOf(TAKEN_OUT),
               .hint = how.hint,
               .from = how.from,
+              .backIn = how.hintAgainAfter,
               .onGrab = std::move(how.onGrab),
               .onMiss = std::move(how.onMiss)};
     const auto arm = [lift = std::move(lift), row = how.row, fadeAfter = how.fadeAfter,

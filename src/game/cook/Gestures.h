@@ -32,7 +32,14 @@ struct Drag {
     /// What the touch must begin on, when that is not the prop. The prop then shows only while it is held, and
     /// appears under the finger.
     engine::DisplayObject* from = nullptr;
+    /// Tests where the finger lets go rather than where the prop is.
+    bool atFinger = false;
+    /// A missed prop goes home over this time, and the hint comes back after it.
+    engine::Seconds backIn{};
+    bool hintAgain = true;
     std::function<void()> onGrab;
+    /// After the prop has followed the finger.
+    std::function<void(engine::Point movement)> onMove;
     std::function<void()> onMiss;
 };
 
@@ -55,6 +62,9 @@ struct TakeOut {
     Done onGrab; ///< The vessel hides its own copy,
     Done onMiss; ///< and shows it again.
     engine::Seconds fadeAfter = 0.2s;
+    /// Where a piece let go is out, when that is not left of x 120.
+    DropTest out;
+    engine::Seconds hintAgainAfter{};
 };
 
 Act takeOut(std::string_view name, TakeOut how, Done done);

@@ -1,8 +1,10 @@
 #include "game/cook/StepTable.h"
 
 #include "game/cook/ActCut.h"
+#include "game/cook/ActDrink.h"
 #include "game/cook/ActFreeze.h"
 #include "game/cook/ActFrypan.h"
+#include "game/cook/ActGrill.h"
 #include "game/cook/ActWash.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/CustomerAct.h"
@@ -32,6 +34,10 @@ int always(CookObj& /*cook*/) {
     return VALUE;
 }
 
+int drinkKind(CookObj& cook) {
+    return cook.drink();
+}
+
 int openQuestion(CookObj& cook) {
     return cook.choices().mMat == DishChoices::NONE ? SelectMenu::CANDY : SelectMenu::BOX;
 }
@@ -52,6 +58,8 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::PutInDish, scene<PutInDish>, always<0>},
     {StepId::Deco, scene<DecoFood>, candyKind},
     {StepId::YesOrNo, scene<YesOrNo>, always<0>},
+    {StepId::Grill, scene<ActGrill>, always<0>, true},
+    {StepId::Drink, scene<ActDrink>, drinkKind, true},
 });
 
 } // namespace

@@ -1,0 +1,115 @@
+#include "game/cook/ActGrill.h"
+
+#include "game/base/Assets.h"
+#include "game/cook/Gestures.h"
+#include "game/cook/ProgressObj.h"
+#include "game/cook/Props.h"
+#include "game/cook/material/PowderSObj.h"
+#include "game/cook/tool/GasRangeObj.h"
+#include "game/cook/tool/GrillObj.h"
+#include "game/util/Layout.h"
+
+namespace game {
+
+using namespace engine;
+using ToolAct = GrillObj::ToolAct;
+
+namespace {
+
+constexpr Point MAT_HOME{430, 360};
+constexpr int TOTAL_ROAST = 100;
+/// A long piece: sixteen edges round an upright ellipse.
+constexpr RoastShape ROAST_PIECE{.mass = 2, .xRadius = 25, .yRadius = 55, .edges = 16, .allowRotation = true};
+
+bool offTheGrill(Point at) {
+    return at.x < 100 && at.y >= 200 && at.y <= 550;
+}
+
+} // namespace
+
+ActGrill::ActGrill(CookServices& cook)
+    : CookStep(cook), _range(cook.cookware<GasRangeObj>()), _grill(cook.cookware<GrillObj>()),
+      _fireBtn(addCentred<Button>(*this, {420, 400}, Assets::getAtlasCook2().texture("fireBtn0000"))),
+      _curMat(addProp(*this, Assets::getAtlasFurther3(), "grillMat0", MAT_HOME)),
+      _salt(addAt<PowderSObj>(*this, {400, 400}, cook, PowderSObj::SALT)),
+      _pepper(addAt<PowderSObj>(*this, {400, 400}, cook, PowderSObj::PEPPER)) {
+    _fireBtn->setTouchable(false);
+}
+
+void ActGrill::init(int /*arg*/) {
+    // The fire button is left as the last dish left it: it shows from the start, before its act grows it.
+    _curMat->setVisible(false);
+    _curMat->setCurrentFrame(0);
+    _roastReport = {};
+    _range.init();
+    _grill.init([this](int /*code*/, float /*value*/) {
+        if (_cook.progressObj().incBar())
+            _roastReport.finished();
+    });
+    play({
+        fire("fire", {.button = _fireBtn, .light = [this] { _range.fire(GasRangeObj::GRIDIRON); }}),
+        layOn(),
+        season("salt", _salt, 0),
+        season("pepper", _pepper, 1),
+        roast(),
+        liftOff(),
+    });
+}
+
+void ActGrill::destroy() {
+    CookStep::destroy();
+    _salt->destroy();
+    _pepper->destroy();
+    _grill.destroy();
+    _range.destroy();
+    _fireBtn->setTouchable(false);
+    _curMat->setTouchable(false);
+}
+
+Act ActGrill::layOn() {
+    const Drag how{.prop = _curMat,
+                   .home = MAT_HOME,
+                   .arrived = onto(&_grill),
+                   .hint = {{340, 430}, 145},
+                   .atFinger = true,
+                   .backIn = 0.1s};
+    return bringIn("addMat", how, [this] {
+        _grill.act(ToolAct::AddRoastMat, 0, 0, ROAST_PIECE);
+        _grill.act(ToolAct::Fog);
+        _cook.playSound(SOUND_FRYPAN_OIL1, 999);
+    });
+}
+
+Act ActGrill::season(std::string_view name, PowderSObj* shaker, std::size_t layer) {
+    const ToolAct key = layer == 0 ? ToolAct::Salt : ToolAct::Pepper;
+    return useTool(
+        name, [shaker](const CallBackFunc& report) { shaker->init(report); },
+        [this, key, layer](float fraction) { _grill.act(key, static_cast<float>(layer), fraction); });
+}
+
+Act ActGrill::roast() {
+    const auto start = [this](const CallBackFunc& report) {
+        _roastReport = report;
+        _cook.progressObj().initBar(TOTAL_ROAST);
+        _grill.act(ToolAct::Turner, 0, TOTAL_ROAST);
+    };
+    return useTool("roastMat", start, {}, [this] { _cook.progressObj().incScore(); });
+}
+
+Act ActGrill::liftOff() {
+    const TakeOut how{.prop = _curMat,
+                      .from = &_grill,
+                      .row = 354,
+                      .hint = {{140, 430}, 205},
+                      .onGrab = [this] { _grill.act(ToolAct::HideRoastMat); },
+                      .onMiss = [this] { _grill.act(ToolAct::ShowRoastMat); },
+                      .out = offTheGrill,
+                      .hintAgainAfter = 0.1s};
+    const auto lifted = [this] {
+        _cook.stopSound();
+        _grill.act(ToolAct::RemovePhisics);
+    };
+    return takeOut("removeMat", how, lifted).preparedBy([this] { _curMat->setCurrentFrame(1); });
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "game/cook/StepId.h"
+
+#include <string_view>
+
+namespace test {
+
+class Cook;
+
+/// How a player works the grill, the square pan, the drink machine, the mixer and the ice-cube tray.
+void grill(Cook& cook);
+void drink(Cook& cook);
+
+/// The middles of the drink machine's taps and of the cup where it starts.
+inline constexpr engine::Point ICE_TAP{365, 364};
+inline constexpr engine::Point DRINK_TAP{135, 381};
+inline constexpr engine::Point CUP{360, 590};
+
+/// Holds a tap down until the act that it serves has ended.
+void holdUntilDone(Cook& cook, std::string_view act, engine::Point tap);
+
+/// Queues a step that no recipe holds, twice, and starts it.
+void startFurther(game::StepId step, int times = 2);
+
+/// Plays the step that is on until the act has taken touches for a while, and walks out there by the back button.
+void walkOutDuring(Cook& cook, std::string_view act);
+
+} // namespace test
