@@ -24,14 +24,19 @@ void Dispenser::destroy() {
 }
 
 Clip* Dispenser::addToBody(std::string_view sequence, Point pivot) {
-    auto* picture = _body->add<Clip>(Assets::getAtlasCook().textures(sequence));
+    return addToBody(Assets::getAtlasCook(), sequence, pivot);
+}
+
+Clip* Dispenser::addToBody(const TextureAtlas& atlas, std::string_view sequence, Point pivot) {
+    auto* picture = _body->add<Clip>(atlas.textures(sequence));
     picture->setPivot({std::round(picture->width() * pivot.x), std::round(picture->height() * pivot.y)});
     return picture;
 }
 
-void Dispenser::addArrow(std::string_view sequence, GuidePlace place) {
+Clip* Dispenser::addArrow(std::string_view sequence, GuidePlace place) {
     _arrow = addProp(*this, Assets::getAtlasCook(), sequence, place.at);
     _arrow->setRotation(radians(place.degrees));
+    return _arrow;
 }
 
 ParticleSystem* Dispenser::addParticles(std::string_view description, std::string_view picture) {
@@ -52,7 +57,8 @@ void Dispenser::reset(float degrees) {
 void Dispenser::enter(CallBackFunc report, int units, Seconds slideTime) {
     _report = std::move(report);
     _units = units;
-    _cook.progressObj().initBar(units);
+    if (units > 0)
+        _cook.progressObj().initBar(units);
     setTouchable(true);
     tweenFrom(_scope, *_body, slideTime, {.x = 300});
     _scope.after(slideTime, [this] { listen(); });

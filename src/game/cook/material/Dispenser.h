@@ -7,7 +7,8 @@
 
 namespace engine {
 class ParticleSystem;
-}
+class TextureAtlas;
+} // namespace engine
 
 namespace game {
 
@@ -28,12 +29,14 @@ protected:
 
     /// Adds a sequence to the body, which turns about the given fractions of its width and height.
     engine::Clip* addToBody(std::string_view sequence, engine::Point pivot);
-    void addArrow(std::string_view sequence, GuidePlace place);
+    engine::Clip* addToBody(const engine::TextureAtlas& atlas, std::string_view sequence, engine::Point pivot);
+    engine::Clip* addArrow(std::string_view sequence, GuidePlace place);
     engine::ParticleSystem* addParticles(std::string_view description, std::string_view picture);
 
     /// Drops what the last use left, and shows the body in its place, turned by so many degrees.
     void reset(float degrees);
-    /// Empties the bar and slides the body in. The arrow shows and touches count once it has arrived.
+    /// Empties the bar, unless it counts no units, and slides the body in. The arrow shows and touches count once it
+    /// has arrived.
     void enter(CallBackFunc report, int units, engine::Seconds slideTime);
     /// Fades the body, and destroys the dispenser after a while.
     void leave(engine::Seconds destroyAfter = FADE_TIME);

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/cook/CookServices.h"
 #include "game/cook/ProgressObj.h"
+#include "game/manager/SoundMgr.h"
 
 #include <utility>
 
@@ -13,8 +14,6 @@ using namespace engine;
 
 namespace {
 
-/// From the spout to the splash.
-constexpr Seconds FALL_TIME = 0.3s;
 /// How long the last drops keep coming.
 constexpr Seconds DRIP_TIME = 0.1s;
 
@@ -50,9 +49,9 @@ void TiltDispenser::offer(CallBackFunc report, const Pour& pour) {
     enter(std::move(report), pour.units, pour.slideTime);
 }
 
-void TiltDispenser::startSound(Effect sound) {
+void TiltDispenser::startSound(Effect sound, int loops) {
     _sounding = true;
-    _cook.playSound(sound);
+    _cook.playSound(sound, loops);
 }
 
 void TiltDispenser::stopSound() {
@@ -83,14 +82,21 @@ void TiltDispenser::tilt(float rise) {
     if (rise > 0 && _tilt > span) {
         _tilt = std::max(span, _tilt - static_cast<int>(rise));
         if (_tilt == span)
-            _flow = Flow::Opening;
+            tipped();
     }
     _body->setRotation(radians(static_cast<float>(_pour.restAngle + _tilt)));
 }
 
+void TiltDispenser::tipped() {
+    _flow = Flow::Opening;
+}
+
 void TiltDispenser::release() {
-    if (std::exchange(_flow, Flow::Shut) == Flow::Running)
-        stopFlow(FALL_TIME);
+    const Flow was = std::exchange(_flow, Flow::Shut);
+    if (was == Flow::Ended)
+        _cook.stopSound(); // Whatever step sound is the latest: the pour's own has been stopped already.
+    if (was == Flow::Running || was == Flow::Ended)
+        stopFlow(_pour.splashEndsAfter);
     if (_pour.arrowReturns && _poured < _pour.units)
         showArrow();
     tweenTo(_scope, *_body, 0.1s, {.rotation = radians(static_cast<float>(_pour.restAngle))});
@@ -101,8 +107,8 @@ void TiltDispenser::startFlow() {
     for (ParticleSystem* stream : _streams)
         stream->start();
     if (_pour.splashes)
-        _splashTiming.after(FALL_TIME, [this] { _splash->start(); });
-    startSound(_pour.sound);
+        _splashTiming.after(_pour.splashAfter, [this] { _splash->start(); });
+    startSound(_pour.sound, _pour.soundLoops);
     if (_pour.automatic)
         ignoreTouches();
 }
@@ -114,10 +120,13 @@ void TiltDispenser::stopFlow(Seconds landsAfter) {
     if (_pour.splashes)
         _scope.after(landsAfter, [this] { _splash->start(DRIP_TIME); });
     stopSound();
+    if (_pour.endSound)
+        playSound(*_pour.endSound);
 }
 
 void TiltDispenser::pourUnit() {
     const int unit = ++_poured;
+    poured(unit);
     if (_pour.delay > 0s)
         _scope.after(_pour.delay, [this, unit] { land(unit); });
     else
@@ -126,7 +135,7 @@ void TiltDispenser::pourUnit() {
         return;
 
     const Seconds settled = FADE_TIME + _pour.delay;
-    stopFlow(FALL_TIME + _pour.delay);
+    stopFlow(_pour.splashEndsAfter + _pour.delay);
     // Asked for first, so that it still arrives when the dispenser destroys itself in the same tick.
     _scope.after(settled, [this] { reportFinished(); });
     _pour.destroyAfter = std::max(_pour.destroyAfter, settled);
@@ -145,11 +154,12 @@ void TiltDispenser::land(int unit) {
 }
 
 void TiltDispenser::finish() {
-    _flow = Flow::Shut;
+    _flow = _pour.hearsTheLastRelease && !_pour.automatic ? Flow::Ended : Flow::Shut;
     if (_pour.sparkles)
         _cook.progressObj().clearEff();
     setTouchable(false);
-    ignoreTouches();
+    if (_flow != Flow::Ended)
+        ignoreTouches();
     leave(_pour.destroyAfter);
 }
 

@@ -13,6 +13,12 @@ struct Pour {
     /// Between a unit's leaving the spout and its report.
     engine::Seconds delay{};
     Effect sound = SOUND_WATER_POUR;
+    int soundLoops = 1;
+    /// Played once more whenever the flow stops, as the last drops fall.
+    std::optional<Effect> endSound;
+    /// From the first drop to the splash's beginning, and from the flow's end to the splash's last burst.
+    engine::Seconds splashAfter = 0.3s;
+    engine::Seconds splashEndsAfter = 0.3s;
     /// The bar follows the reports and not the spout, and the last report ends the pour at once.
     bool countsOnLanding = false;
     /// Once it pours, it goes on to the end without the finger.
@@ -21,6 +27,8 @@ struct Pour {
     bool sparkles = true;
     /// The arrow shows again when the finger lifts with something left to pour.
     bool arrowReturns = false;
+    /// The touch that was on as the pour ended is still heard: its end lets the last drops fall once more.
+    bool hearsTheLastRelease = false;
     engine::Seconds slideTime = 0.3s;
     engine::Seconds destroyAfter = 0.5s;
 };
@@ -40,11 +48,16 @@ protected:
     /// Slides in, ready for one whole pour.
     void offer(CallBackFunc report, const Pour& pour);
 
-    void startSound(Effect sound);
+    void startSound(Effect sound, int loops = 1);
     void stopSound();
 
+    /// Runs when the tilt reaches the pouring angle; by default the flow opens at the next frame.
+    virtual void tipped();
+    /// After each unit that leaves the spout.
+    virtual void poured(int /*unit*/) {}
+
 private:
-    enum class Flow { Shut, Opening, Running };
+    enum class Flow { Shut, Opening, Running, Ended };
 
     void onTouch(const engine::Touch& touch) override;
     void onFrame() override;

@@ -1,7 +1,11 @@
 #include "game/cook/ProgressObj.h"
+#include "game/cook/material/ChocoObj.h"
 #include "game/cook/material/KettleObj.h"
+#include "game/cook/material/LiquidBowlObj.h"
 #include "game/cook/material/LiquidObj.h"
+#include "game/cook/material/OilObj.h"
 #include "game/cook/material/PigmentObj.h"
+#include "game/cook/material/PowderObj.h"
 #include "game/cook/material/PowderSObj.h"
 #include "game/cook/material/SauceObj.h"
 #include "game/custom/ColorConst.h"
@@ -45,11 +49,23 @@ protected:
     }
 
     /// Presses the dispenser and makes these vertical moves, one a tick; 0 holds still.
-    void moveBy(const std::vector<float>& drops) {
-        Point finger = HOME;
+    void moveBy(const std::vector<float>& drops, Point finger = HOME) {
         player.press(finger);
         for (const float drop : drops)
             player.moveTo(finger += {0, drop});
+    }
+
+    /// Tips it by so many whole points, lets go, and says how many units that poured.
+    std::size_t pourAfterRising(int points, Point from = HOME) {
+        units.clear();
+        moveBy({-static_cast<float>(points), 0, 0, 0}, from);
+        player.release();
+        player.wait(0.2s);
+        return units.size();
+    }
+
+    static float degreesOf(std::string_view picture) {
+        return engine::degrees(test::Player::findAll(picture).at(0)->parent()->rotation());
     }
 
     static std::int64_t now() { return Scheduler::current().ticks(); }
@@ -210,6 +226,115 @@ TEST_F(Dispensers, SixShakesOverTwoTouchesEmptyEveryShakerEvenWithoutParticles) 
     tube.init(report(), ColorConst::YELLOW);
     empty(tube);
     EXPECT_EQ(sounds.timesPlayed("sauce_drop"), 7);
+}
+
+TEST_F(Dispensers, EveryBowlAndPotPoursAtItsOwnAngleAndSinksAsItEmpties) {
+    struct Container {
+        LiquidBowlObj::Kind kind;
+        int span;
+        std::string_view name;
+        std::string_view content;
+    };
+    const std::vector<Container> containers{
+        {LiquidBowlObj::C_BOWL, 45, "mixBowl", "mixBatter"},       {LiquidBowlObj::C_POT, 45, "soupPot", "soupPotSoup"},
+        {LiquidBowlObj::C_BOWLS, 45, "smallBowl", "smallBowlEgg"}, {LiquidBowlObj::C_CAN, 60, "milkCan", "milkCanMilk"},
+        {LiquidBowlObj::C_FRYPAN, 20, "fryPan", "fryPanSauce"},    {LiquidBowlObj::C_CUSTOM, 75, "pail", "pailWater"},
+    };
+    for (const auto& [kind, span, name, content] : containers) {
+        SCOPED_TRACE(name);
+        auto& bowl = place<LiquidBowlObj>(ColorConst::WHITE, kind, name, content);
+        bowl.init(report(), 0.2s, SOUND_WATER_POUR, 0.5s);
+        player.wait(0.35s);
+        const Point held = test::Player::Place{std::string(content)}.point();
+        EXPECT_EQ(pourAfterRising(span - 1, held), 0U) << "a point short of its angle";
+        EXPECT_EQ(pourAfterRising(span, held), 4U) << "released four frames after reaching it";
+
+        const auto* liquid = player.findAll(content).at(0);
+        moveBy({-static_cast<float>(span), 0}, held);
+        EXPECT_FLOAT_EQ(liquid->alpha(), 1 - bar());
+        player.waitUntil([&] { return bar() == 1; });
+        EXPECT_EQ(liquid->alpha(), 0);
+        player.release();
+        player.wait(1s);
+        EXPECT_EQ(finishedAt, std::vector{lastUnitAt + 30});
+        player.wait(0.5s);
+        EXPECT_FALSE(bowl.visible());
+    }
+}
+
+TEST_F(Dispensers, TheOilBottleSoundsItsLastDropsAgainWhenLetGoJustAfterItsEnd) {
+    for (const auto kind : {OilObj::ABOVE_SOLID, OilObj::ABOVE_LIQUID}) {
+        auto& oil = place<OilObj>(kind);
+        oil.init(report());
+        player.wait(0.35s);
+        EXPECT_EQ(pourAfterRising(54), 4U);
+        EXPECT_EQ(sounds.timesPlayed("oil_end"), 1 + 3 * kind);
+
+        test::tip(player, HOME);
+        player.waitUntil([&] { return units.size() == 97; });
+        EXPECT_EQ(lastUnitAt, now()) << "each unit reports at once";
+        player.wait(0.2s);
+        player.release();
+        EXPECT_EQ(sounds.timesPlayed("oil_end"), 3 + 3 * kind) << "at the end, and again as the finger lifts";
+        player.waitUntil([&] { return !oil.visible(); });
+        EXPECT_EQ(finishedAt, std::vector{lastUnitAt + 30}) << "the bottle destroys itself as its end falls due";
+    }
+}
+
+TEST_F(Dispensers, ABagCountsItsFlourAsItLandsAndEndsEvenWhenLetGoFirst) {
+    auto& flour = place<PowderObj>("wheatPwd");
+    flour.init(report());
+    player.wait(0.35s);
+    test::tip(player, HOME);
+    player.wait(0.85s);
+    EXPECT_EQ(bar(), 0) << "nothing has landed yet";
+    player.wait(1.05s);
+    player.release();
+    const float atRelease = bar();
+    player.wait(0.85s);
+    EXPECT_GT(bar(), atRelease) << "what was falling still lands";
+    test::tip(player, HOME);
+    player.wait(1.5s);
+    player.release();
+    player.wait(1s);
+    ASSERT_EQ(units.size(), 100U);
+    EXPECT_EQ(finishedAt, std::vector{lastUnitAt});
+    EXPECT_FALSE(flour.visible());
+
+    auto& popcorn = place<PowderObj>("ricePwd", PowderObj::POPCORN);
+    popcorn.init(report(), ColorConst::WHITE);
+    player.wait(0.35s);
+    test::tip(player, HOME);
+    player.wait(0.3s);
+    popcorn.destroy();
+    player.wait(1s);
+    EXPECT_TRUE(units.empty()) << "what was falling when it was put away never lands";
+    EXPECT_EQ(bar(), 0);
+}
+
+TEST_F(Dispensers, TheChipTrayTipsAllItsChipsOnceItIsTiltedFarEnough) {
+    auto& tray = place<ChocoObj>();
+    for (const int type : {0, 2}) {
+        tray.init(report(), type);
+        test::Cook::controller().progressObj().initBar(4);
+        player.wait(0.35s);
+        moveBy({-29, 0});
+        player.release();
+        player.wait(0.15s);
+        EXPECT_FLOAT_EQ(degreesOf("chocoT"), -40);
+        EXPECT_FALSE(player.findAll("chocoT").at(0)->parent()->parent()->children().front()->visible());
+
+        moveBy({-30, 40, 40});
+        EXPECT_FLOAT_EQ(degreesOf("chocoT"), -70) << "the tray stays tipped whatever the finger does";
+        player.release();
+        player.waitUntil([&] { return !units.empty(); });
+        EXPECT_EQ(units, std::vector<float>{0}) << "a bare report";
+        EXPECT_GE(sounds.timesPlayed("mat_putdown"), 1) << "the chips are heard landing";
+        EXPECT_EQ(bar(), 0);
+        player.wait(1s);
+        EXPECT_EQ(units.size(), 1U);
+        EXPECT_FALSE(tray.visible());
+    }
 }
 
 } // namespace
