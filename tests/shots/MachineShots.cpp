@@ -1,3 +1,5 @@
+#include "game/cook/CookScene.h"
+#include "game/cook/tool/FrypanSqObj.h"
 #include "support/Cook.h"
 #include "support/MachineGestures.h"
 #include "support/Shots.h"
@@ -11,7 +13,8 @@ TEST_P(Shots, Machines) {
     startAtHub();
     Cook cook{player};
     cook.enter();
-    const std::vector<std::pair<StepId, std::string>> steps{{StepId::Grill, "grill"}, {StepId::Drink, "drink"}};
+    const std::vector<std::pair<StepId, std::string>> steps{
+        {StepId::Grill, "grill"}, {StepId::Drink, "drink"}, {StepId::CubeTray, "cubeTray"}};
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         Cook::controller().addSteps({step->first});
     Cook::controller().nextScene();
@@ -38,4 +41,38 @@ TEST_P(Shots, Machines) {
         }};
         Cook{photographer}.playStep();
     }
+}
+
+/// The square pan, which no step drives: butter half spread and whole, and a piece pushed about by the turner.
+TEST_P(Shots, SquarePan) {
+    using ToolAct = game::FrypanSqObj::ToolAct;
+    startAtHub();
+    Cook cook{player};
+    cook.enter();
+    player.wait(1s);
+    Cook::controller().nowScene()->setVisible(false);
+    Cook::controller().hideTouchGuide();
+    auto& pan = Cook::controller().cookware<game::FrypanSqObj>();
+    pan.init({});
+    pan.act(ToolAct::Butter);
+    for (float x = 120; x < 360; x += 12)
+        pan.draw({x, 440 + 40 * std::sin(x / 30)});
+    shoot("squarePan-1-butter");
+    for (float y = 410; y < 600; y += 24)
+        for (float x = 120; x < 380; x += 30)
+            pan.draw({x, y});
+    player.wait(0.3s);
+    shoot("squarePan-2-buttered");
+    pan.act(ToolAct::AddRoastMat, 0, 0, {.mass = 2, .xRadius = 45, .yRadius = 45, .edges = 8});
+    pan.act(ToolAct::Fog);
+    pan.act(ToolAct::Boil);
+    pan.act(ToolAct::Turner, 0, 100);
+    player.wait(0.4s);
+    shoot("squarePan-3-turner");
+    player.press({300, 400});
+    player.moveTo({200, 470}, 0.5s);
+    shoot("squarePan-4-pushed");
+    player.release();
+    player.wait(10s);
+    shoot("squarePan-5-roasted");
 }

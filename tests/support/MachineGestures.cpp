@@ -3,6 +3,8 @@
 #include "support/Cook.h"
 #include "support/StoveGestures.h"
 
+#include <stdexcept>
+
 namespace test {
 
 using engine::Point;
@@ -50,16 +52,25 @@ void drink(Cook& cook) {
     holdUntilDone(cook, "drink", DRINK_TAP);
 }
 
-void walkOutDuring(Cook& cook, std::string_view act) {
+void fillCubeTray(Cook& cook) {
+    reach(cook, "milk");
+    tip(cook.player, {380, 420});
+    cook.player.waitUntil([] { return Cook::nowAct() != "milk"; });
+    cook.player.release();
+}
+
+void walkOutDuring(Cook& cook, std::string_view act, int ticksIn) {
     struct Bored {};
     int ticks = 0;
     Player fickle{[&] {
-        if (Cook::nowAct() == act && ++ticks > 20)
+        if (Cook::nowAct() == act && ++ticks > ticksIn)
             throw Bored{};
         cook.player.wait(engine::TICK);
     }};
     try {
         Cook{fickle, cook.wishes}.playStep();
+        throw std::runtime_error{"the step was over before " + std::to_string(ticksIn) + " ticks of \"" +
+                                 std::string(act) + '"'};
     } catch (const Bored&) {
     }
     cook.player.release();

@@ -78,7 +78,7 @@ const std::map<StepId, StepPlay> STEP_PLAYS{
     {StepId::YesOrNo, answerYes}, {StepId::Frypan, makeSyrup},    {StepId::Wash, washFruit},
     {StepId::Cut, cutFruit},      {StepId::MakeFrame, makeMould}, {StepId::MakeShape, fillMould},
     {StepId::Freeze, freeze},     {StepId::RemoveCup, unmould},   {StepId::DrawCandy, drawFace},
-    {StepId::Grill, grill},       {StepId::Drink, drink},
+    {StepId::Grill, grill},       {StepId::Drink, drink},         {StepId::CubeTray, fillCubeTray},
 };
 
 } // namespace

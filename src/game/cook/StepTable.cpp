@@ -1,5 +1,6 @@
 #include "game/cook/StepTable.h"
 
+#include "game/cook/ActCubeTray.h"
 #include "game/cook/ActCut.h"
 #include "game/cook/ActDrink.h"
 #include "game/cook/ActFreeze.h"
@@ -60,6 +61,7 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::YesOrNo, scene<YesOrNo>, always<0>},
     {StepId::Grill, scene<ActGrill>, always<0>, true},
     {StepId::Drink, scene<ActDrink>, drinkKind, true},
+    {StepId::CubeTray, scene<ActCubeTray>, always<0>, true},
 });
 
 } // namespace

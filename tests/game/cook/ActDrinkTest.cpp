@@ -133,7 +133,7 @@ TEST_F(Drinking, LettingGoOfTheDrinkTapStopsThePourWhereItIs) {
 TEST_F(Drinking, WalkingOutInAnyActLeavesNoIceNorSound) {
     for (const char* act : {"ice", "move", "drink"}) {
         SCOPED_TRACE(act);
-        test::walkOutDuring(cook, act);
+        test::walkOutDuring(cook, act, std::string_view(act) == "move" ? 25 : 40);
         const std::size_t played = sounds.played().size();
         player.wait(2s);
         for (std::size_t i = played; i < sounds.played().size(); ++i)

@@ -30,6 +30,7 @@ GrillObj::GrillObj(CookServices& /*cook*/)
 }
 
 void GrillObj::init(CallBackFunc callback) {
+    destroy();
     _callBackFunc = std::move(callback);
     setVisible(true);
 }
