@@ -10,6 +10,8 @@
 #include "game/util/Layout.h"
 #include "game/util/Pictures.h"
 
+#include <utility>
+
 namespace game {
 
 AdZarnImage::AdZarnImage() : PicturePopup(Assets::getAdfree().texture("xBtnA0000")) {}
@@ -20,8 +22,11 @@ void AdZarnImage::report(PromotionReport step, const InstallAppData& app) {
 }
 
 void AdZarnImage::initData(const InstallAppData& app) {
-    _app = app;
     const std::string& name = lang() == Lang::Ko || app.imgTlEn.empty() ? app.imgTl : app.imgTlEn;
+    // The poster of the last call stays as it is, loaded or on its way.
+    if (std::exchange(_fileName, name) == name)
+        return;
+    _app = app;
     fetchCachedPicture(_loading, {"com.zarn.adzarn.", name}, addresses::promotion(name), PicturePlace::Banner,
                        [this](engine::Bitmap picture) { showPicture(std::move(picture)); });
 }

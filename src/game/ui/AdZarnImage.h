@@ -22,6 +22,7 @@ public:
 
 private:
     InstallAppData _app;
+    std::string _fileName;
     engine::Scope _loading;
 };
 

@@ -75,6 +75,7 @@ void InstallPromotion::activeAdZarn() {
     AdMgr::getInstance().setAdfree(true);
 
     _burst->start(1s);
+    _scope.after(5s, [this] { _burst->clear(); });
     for (const Effect chime : {SOUND_BUY0, SOUND_BUY1, SOUND_BUY2})
         playSound(chime);
     if (app.hearts > 0)
