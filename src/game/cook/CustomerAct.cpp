@@ -50,10 +50,11 @@ CustomerAct::CustomerAct(CookServices& cook) : CookScene(cook), _char(AniMgr::ge
     _exitBtn = addButton("exitBtn", {425, 650});
     _videoBtn = addButton("videoBtn", {330, 650});
 
-    _popPhoto = add<PopPhoto>();
     _crumbs = Assets::particles("ParticleConfigEat", Assets::getAtlasPng().texture("eatPs0000"));
     _crumbs->setEmitter({240, 205});
     addChild(_crumbs);
+    // The photo covers the whole scene, crumbs and all.
+    _popPhoto = add<PopPhoto>();
 }
 
 void CustomerAct::init(int mode) {
