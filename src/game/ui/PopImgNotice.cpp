@@ -18,8 +18,11 @@ void PopImgNotice::init() {
     _queue.pop_front();
 
     openAtOnce();
-    fetchCachedPicture(_whileOpen, {"com.zarn.notice.", notice.fileName}, addresses::notice(notice.fileName),
-                       PicturePlace::Banner, [this, action = notice.action](engine::Bitmap picture) {
+    // A picture that comes after its notice has closed still fills the cache, but is not shown.
+    fetchCachedPicture(_downloads, {"com.zarn.notice.", notice.fileName}, addresses::notice(notice.fileName),
+                       PicturePlace::Banner, [this, action = notice.action, shown = ++_shown](engine::Bitmap picture) {
+                           if (shown != _shown)
+                               return;
                            showPicture(std::move(picture));
                            onPress(_whileOpen, *_img, [this, action] {
                                runNoticeAction(action);
@@ -31,6 +34,7 @@ void PopImgNotice::init() {
 }
 
 void PopImgNotice::hide() {
+    ++_shown;
     closeAtOnce();
     playSound(SOUND_POP_CLOSE);
     if (_queue.empty())

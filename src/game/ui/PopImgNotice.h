@@ -21,6 +21,9 @@ private:
     void hide();
 
     std::deque<PictureNotice> _queue;
+    /// Counts the notices opened and closed, so that a picture knows whether its notice is still up.
+    int _shown = 0;
+    engine::Scope _downloads;
 };
 
 } // namespace game
