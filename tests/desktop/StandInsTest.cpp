@@ -35,6 +35,7 @@ struct Samples : test::GameTest {
 };
 
 TEST_F(Samples, AnInterstitialHidesAndSilencesTheGameUntilItIsClosedEitherWay) {
+    EXPECT_THAT(sounds.audible(), Contains("music0"));
     for (const bool byKey : {false, true}) {
         ASSERT_TRUE(AdMgr::getInstance().showFullBanner(1));
         player.wait(0.5s);

@@ -183,6 +183,12 @@ TEST_P(Recipes, AFumbleChangesNothingAndTheActCanStillBeDone) {
 TEST_P(Recipes, AStepLeftInAnyActFallsSilentAndIsThenPlayedAsNew) {
     startCooking();
     const Looks first = makeDish();
+    // Only the sounds that this candy's steps hold are proved silent afterwards.
+    std::vector<Effect> heldSounds;
+    for (const Effect& held : {SOUND_WASH_WATER_START, SOUND_WATER_POUR, SOUND_OVEN_TIMER})
+        if (sounds.timesPlayed(held.name) > 0)
+            heldSounds.push_back(held);
+    ASSERT_FALSE(heldSounds.empty());
     player.tap("exitBtn");
     waitForScreen();
     for (const auto& [moment, look] : first) {
@@ -190,7 +196,7 @@ TEST_P(Recipes, AStepLeftInAnyActFallsSilentAndIsThenPlayedAsNew) {
         returnTo(moment.first);
         playInto(moment);
         cook.leave();
-        for (const Effect& held : {SOUND_WASH_WATER_START, SOUND_WATER_POUR, SOUND_OVEN_TIMER})
+        for (const Effect& held : heldSounds)
             EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(held.name)));
 
         returnTo(moment.first);

@@ -42,6 +42,7 @@ TEST_F(SilentMachine, ManySoundsPlayAtOnceAndOnlyThoseThatRanOutComplete) {
 TEST_F(SilentMachine, AnOldHandleOrScopeCannotStopTheNextSoundOnItsChannel) {
     const SoundChannel old = audio.play(click, {.loops = 999});
     old.stopWith(scope);
+    ASSERT_TRUE(old.playing());
     scope.clear();
     EXPECT_FALSE(old.playing());
 

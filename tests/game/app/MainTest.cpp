@@ -94,6 +94,7 @@ TEST_F(StartUp, WithoutAServerThePlayerIsToldAndOkQuits) {
 
 TEST_F(StartUp, TheBackgroundIsSilentAndComingBackKeepsThePlayersChoice) {
     startAtTitle();
+    EXPECT_THAT(sounds.audible(), ElementsAre("music0"));
     const auto visitBackground = [this] {
         auto away = engine::runtime().interrupt();
         tick();

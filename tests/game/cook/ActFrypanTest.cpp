@@ -34,6 +34,7 @@ TEST_F(Syrup, EachCandyGetsItsOwnColourInAPanThatStartsEmpty) {
         test::playOf(StepId::Frypan)(cook);
         player.wait(0.3s);
         EXPECT_EQ(foodInPan(), frameName("frypanWaterMix", cook.wishes.candy) + " frypanEddy0000 ");
+        EXPECT_GT(sounds.timesPlayed("dough_mix_low"), 0);
         EXPECT_THAT(sounds.audible(), Not(Contains("dough_mix_low")));
         EXPECT_EQ(sounds.timesPlayed("burner_on"), cook.wishes.candy + 1);
         EXPECT_EQ(sounds.timesPlayed("powder_pour"), cook.wishes.candy);

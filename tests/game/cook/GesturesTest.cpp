@@ -75,6 +75,7 @@ TEST_F(Gestures, StirringCountsOnlyMovesInTheVesselAndEndsItsSound) {
     player.drag({110, 330}, {110, 630}, 30 * engine::TICK);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(prop->y(), 380) << "the tool stays where its last stroke left it";
+    EXPECT_GT(sounds.timesPlayed(SOUND_DOUGH_MIX_LOW.name), 0);
     for (const std::string& sound : sounds.audible())
         EXPECT_NE(sound, SOUND_DOUGH_MIX_LOW.name);
 }

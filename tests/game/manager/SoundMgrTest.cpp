@@ -19,6 +19,8 @@ struct Sound : test::ManagerTest {
 TEST_F(Sound, SwitchedOffNothingIsHeardAndSwitchedOnOnlyTheLatestScreensMusic) {
     manager.playMusic(SoundMgr::BGM0);
     const auto boiling = playSound(SOUND_POT_BOIL, SoundMgr::RUNNING);
+    ASSERT_TRUE(boiling.playing());
+    EXPECT_THAT(sounds.audible(), ElementsAre("music0", SOUND_POT_BOIL.name));
     manager.setVolume(0);
     EXPECT_FALSE(boiling.playing());
     EXPECT_FALSE(playSound(SOUND_COIN));
@@ -35,6 +37,7 @@ TEST_F(Sound, SwitchedOffNothingIsHeardAndSwitchedOnOnlyTheLatestScreensMusic) {
 
 TEST_F(Sound, ComesBackFromAPauseAsItWasAndTheRestartedMusicCanBeTurnedDown) {
     manager.playMusic(SoundMgr::BGM2);
+    EXPECT_THAT(sounds.audible(), ElementsAre("music2"));
     manager.pauseSound();
     EXPECT_THAT(sounds.audible(), IsEmpty());
     manager.continueSound();

@@ -105,6 +105,7 @@ TEST_F(Dispensers, AJugPoursOnlyAtItsAngleAndKeepsItsCountBetweenTouches) {
     player.release();
     player.wait(1s);
     EXPECT_EQ(units.size(), 4U);
+    EXPECT_EQ(sounds.timesPlayed("water_pour"), 1);
     EXPECT_THAT(sounds.audible(), Not(Contains("water_pour")));
 
     moveBy({-35, 0, -1});
