@@ -1,12 +1,11 @@
-#include "engine/display/Image.h"
 #include "game/cook/CookScene.h"
 #include "game/manager/FoodMgr.h"
 #include "support/CookTest.h"
+#include "support/Looks.h"
 
 #include <gmock/gmock.h>
 
 #include <map>
-#include <sstream>
 
 namespace game {
 namespace {
@@ -15,29 +14,10 @@ using engine::Point;
 using test::Cook;
 using test::Player;
 
-/// One line for each picture on show, with its place, size and opacity.
-using Look = std::vector<std::string>;
-
-void describe(const engine::DisplayObject& object, Look& look) {
-    if (!object.visible() || object.alpha() == 0)
-        return;
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object)) {
-        for (const auto& child : sprite->children())
-            describe(*child, look);
-    } else if (const auto* image = dynamic_cast<const engine::Image*>(&object)) {
-        const engine::Rect box = image->stageBounds();
-        std::ostringstream line;
-        line << image->texture().name();
-        for (const float value : {box.x, box.y, box.width, box.height, image->alpha() * 100})
-            line << ' ' << std::lround(value);
-        look.push_back(line.str());
-    }
-}
+using test::Look;
 
 Look lookOfTheStep() {
-    Look look;
-    describe(*Cook::controller().nowScene(), look);
-    return look;
+    return test::lookOf(*Cook::controller().nowScene());
 }
 
 /// An act of a step, or with no name the step's very beginning.

@@ -18,26 +18,10 @@ const std::map<std::string_view, int> HALFWAY{{"addMat", 31}, {"removeMat", 31},
 TEST_P(Shots, Recipes) {
     startAtHub();
     for (int candy = 0; candy < 4; ++candy) {
-        std::string act;
-        std::string name;
-        int count = 0;
-        int ticks = 0;
-        test::Player photographer{[&] {
-            tick();
-            ++ticks;
-            if (Cook::nowAct() != act) {
-                act = Cook::nowAct();
-                ticks = 0;
-                if (!act.empty())
-                    name = "recipe" + std::to_string(candy) + '-' + std::to_string(100 + ++count).substr(1) + '-' + act;
-            }
-            if (act.empty() && count > 0 && ticks == (name.find("ear") == std::string::npos ? 7 : 45))
-                shoot(name + "-3");
-            else if (!act.empty() && ticks == 20)
-                shoot(name + "-1");
-            else if (HALFWAY.contains(act) && ticks == HALFWAY.at(act))
-                shoot(name + "-2");
-        }};
+        test::Player photographer = this->photographer(
+            {.prefix = "recipe" + std::to_string(candy) + '-',
+             .halfway = HALFWAY,
+             .ticksAfter = [](const std::string& name) { return name.find("ear") == std::string::npos ? 7 : 45; }});
 
         Cook cook{player, {.candy = candy}};
         cook.enter();

@@ -1,5 +1,6 @@
 #include "support/BenchGestures.h"
 #include "support/Cook.h"
+#include "support/FurtherGestures.h"
 #include "support/MachineGestures.h"
 #include "support/StoveGestures.h"
 
@@ -73,12 +74,17 @@ void answerYes(Cook& cook) {
 }
 
 const std::map<StepId, StepPlay> STEP_PLAYS{
-    {StepId::Guest, takeOrder},   {StepId::Menu, answerMenu},     {StepId::AddDeco, addTrimmings},
-    {StepId::PutInDish, pack},    {StepId::Deco, decorate},       {StepId::GuestFinish, serve},
-    {StepId::YesOrNo, answerYes}, {StepId::Frypan, makeSyrup},    {StepId::Wash, washFruit},
-    {StepId::Cut, cutFruit},      {StepId::MakeFrame, makeMould}, {StepId::MakeShape, fillMould},
-    {StepId::Freeze, freeze},     {StepId::RemoveCup, unmould},   {StepId::DrawCandy, drawFace},
-    {StepId::Grill, grill},       {StepId::Drink, drink},         {StepId::CubeTray, fillCubeTray},
+    {StepId::Guest, takeOrder},       {StepId::Menu, answerMenu},
+    {StepId::AddDeco, addTrimmings},  {StepId::PutInDish, pack},
+    {StepId::Deco, decorate},         {StepId::GuestFinish, serve},
+    {StepId::YesOrNo, answerYes},     {StepId::Frypan, makeSyrup},
+    {StepId::Wash, washFruit},        {StepId::Cut, cutFruit},
+    {StepId::MakeFrame, makeMould},   {StepId::MakeShape, fillMould},
+    {StepId::Freeze, freeze},         {StepId::RemoveCup, unmould},
+    {StepId::DrawCandy, drawFace},    {StepId::Grill, grill},
+    {StepId::Drink, drink},           {StepId::CubeTray, fillCubeTray},
+    {StepId::Steam, steamFood},       {StepId::SteamB, fillSteamBasket},
+    {StepId::WidePot, cookInWidePot}, {StepId::Rice, cookRice},
 };
 
 } // namespace

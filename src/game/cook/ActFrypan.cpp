@@ -34,8 +34,7 @@ auto into(FrypanObj& pan, ToolAct ingredient) {
 } // namespace
 
 ActFrypan::ActFrypan(CookServices& cook)
-    : CookStep(cook), _range(cook.cookware<GasRangeObj>()), _pan(cook.cookware<FrypanObj>()),
-      _fireBtn(addCentred<Button>(*this, {420, 400}, Assets::getAtlasCook2().texture("fireBtn0000"))),
+    : StoveStep(cook, {420, 400}), _pan(cook.cookware<FrypanObj>()),
       _waterObj(addAt<LiquidObj>(*this, BESIDE_PAN, cook, LiquidObj::WATER)),
       _sugarObj(addAt<PowderSObj>(*this, BESIDE_PAN, cook, PowderSObj::SUGAR)),
       _syrupObj(addAt<SauceObj>(*this, BESIDE_PAN, cook, SauceObj::TYPE_TUBE, "syrupS")),
@@ -46,13 +45,12 @@ ActFrypan::ActFrypan(CookServices& cook)
 
 void ActFrypan::init(int kind) {
     _cook.showBubble(OPENING_LINE);
-    _fireBtn->setVisible(false);
+    startStove();
     _paddle->setVisible(false);
-    _range.init();
     _pan.init();
 
     std::vector acts{
-        press("fire", _fireBtn, [this] { _range.fire(GasRangeObj::CIRCLE); }),
+        lightFire(GasRangeObj::CIRCLE),
         useTool(
             "water", [this](const CallBackFunc& report) { _waterObj->init(report); }, into(_pan, ToolAct::Water),
             [this] { _pan.act(ToolAct::Fog); }),
@@ -69,10 +67,8 @@ void ActFrypan::init(int kind) {
 }
 
 void ActFrypan::destroy() {
-    CookStep::destroy();
+    StoveStep::destroy();
     _pan.destroy();
-    _range.destroy();
-    _fireBtn->setTouchable(false);
     _paddle->setTouchable(false);
     _waterObj->destroy();
     _sugarObj->destroy();

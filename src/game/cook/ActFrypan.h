@@ -1,15 +1,10 @@
 #pragma once
 
-#include "game/cook/CookStep.h"
-
-namespace engine {
-class Button;
-}
+#include "game/cook/StoveStep.h"
 
 namespace game {
 
 class FrypanObj;
-class GasRangeObj;
 class LiquidObj;
 class PigmentObj;
 class PowderSObj;
@@ -17,7 +12,7 @@ class SauceObj;
 
 /// Making the syrup, with which every recipe begins: light the range, add water, sugar, syrup and, for all but the
 /// strawberry candy, colouring, and stir until it is smooth.
-class ActFrypan : public CookStep {
+class ActFrypan : public StoveStep {
 public:
     explicit ActFrypan(CookServices& cook);
 
@@ -28,9 +23,7 @@ private:
     [[nodiscard]] Act addColouring(int kind);
     [[nodiscard]] Act stirSmooth();
 
-    GasRangeObj& _range;
     FrypanObj& _pan;
-    engine::Button* _fireBtn;
     LiquidObj* _waterObj;
     PowderSObj* _sugarObj;
     SauceObj* _syrupObj;

@@ -1,6 +1,9 @@
 #include "game/cook/Props.h"
 
+#include "engine/display/Button.h"
 #include "engine/motion/Tween.h"
+#include "game/base/Assets.h"
+#include "game/util/Layout.h"
 
 namespace game {
 
@@ -25,9 +28,19 @@ void slideIn(Scope& scope, DisplayObject& prop, Point to, Ease ease) {
     tweenFrom(scope, prop, ENTRANCE_TIME, {.x = to.x + 300, .ease = ease});
 }
 
-void dropIn(Scope& scope, DisplayObject& prop, Point to, Seconds time) {
+void dropIn(Scope& scope, DisplayObject& prop, Point to, Seconds time, float height) {
     showAt(prop, to);
-    tweenFrom(scope, prop, time, {.y = to.y - 100, .ease = Ease::BackOut});
+    tweenFrom(scope, prop, time, {.y = to.y - height, .ease = Ease::BackOut});
+}
+
+void liftAway(Scope& scope, DisplayObject& prop) {
+    tweenTo(scope, prop, ENTRANCE_TIME, {.y = prop.y() - 100, .alpha = 0});
+}
+
+Button* addFireBtn(Sprite& parent, Point at) {
+    auto* button = addCentred<Button>(parent, at, Assets::getAtlasCook2().texture("fireBtn0000"));
+    button->setVisible(false);
+    return button;
 }
 
 void growIn(Scope& scope, DisplayObject& prop, float fromScale) {

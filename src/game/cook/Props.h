@@ -6,6 +6,10 @@
 #include "engine/motion/Ease.h"
 #include "engine/render/TextureAtlas.h"
 
+namespace engine {
+class Button;
+}
+
 /// How the things on the cooking table are set out, come in and go away.
 namespace game {
 
@@ -20,10 +24,16 @@ void showAt(engine::DisplayObject& prop, engine::Point at);
 /// Shows it arriving from 300 points to the right.
 void slideIn(engine::Scope& scope, engine::DisplayObject& prop, engine::Point to,
              engine::Ease ease = engine::Ease::QuadOut);
-/// Shows it falling from 100 points above, with a small bounce.
-void dropIn(engine::Scope& scope, engine::DisplayObject& prop, engine::Point to, engine::Seconds time = ENTRANCE_TIME);
+/// Shows it falling from so many points above, with a small bounce.
+void dropIn(engine::Scope& scope, engine::DisplayObject& prop, engine::Point to, engine::Seconds time = ENTRANCE_TIME,
+            float height = 100);
+/// Lifts it 100 points away as it fades: a lid that comes off.
+void liftAway(engine::Scope& scope, engine::DisplayObject& prop);
 /// Shows it, touchable, growing from a fraction of its size where it stands.
 void growIn(engine::Scope& scope, engine::DisplayObject& prop, float fromScale);
+
+/// The button that lights a burner, hidden until its act.
+engine::Button* addFireBtn(engine::Sprite& parent, engine::Point at);
 
 /// Makes the prop untouchable and fades it.
 void fadeOut(engine::Scope& scope, engine::DisplayObject& prop, engine::Seconds time, engine::Seconds delay = {});

@@ -6,7 +6,11 @@
 #include "game/cook/ActFreeze.h"
 #include "game/cook/ActFrypan.h"
 #include "game/cook/ActGrill.h"
+#include "game/cook/ActRice.h"
+#include "game/cook/ActSteam.h"
+#include "game/cook/ActSteamB.h"
 #include "game/cook/ActWash.h"
+#include "game/cook/ActWidePot.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/CustomerAct.h"
 #include "game/cook/DrawCandy.h"
@@ -59,9 +63,14 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::PutInDish, scene<PutInDish>, always<0>},
     {StepId::Deco, scene<DecoFood>, candyKind},
     {StepId::YesOrNo, scene<YesOrNo>, always<0>},
+    // The further steps.
     {StepId::Grill, scene<ActGrill>, always<0>, true},
     {StepId::Drink, scene<ActDrink>, drinkKind, true},
     {StepId::CubeTray, scene<ActCubeTray>, always<0>, true},
+    {StepId::Steam, scene<ActSteam>, always<0>, true},
+    {StepId::SteamB, scene<ActSteamB>, always<0>, true},
+    {StepId::WidePot, scene<ActWidePot>, always<0>, true},
+    {StepId::Rice, scene<ActRice>, always<0>, true},
 });
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "game/cook/tool/SteamObj.h"
+
+#include "game/base/Assets.h"
+#include "game/cook/CookServices.h"
+#include "game/cook/Props.h"
+#include "game/cook/ani/FogAni.h"
+#include "game/cook/material/ChangeObj.h"
+#include "game/cook/tool/LayerMode.h"
+#include "game/manager/SoundMgr.h"
+#include "game/util/Layout.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr Point FOOD{240, 460};
+constexpr Point LID{240, 463};
+
+} // namespace
+
+SteamObj::SteamObj(CookServices& cook) : _cook(cook) {
+    const TextureAtlas& atlas = Assets::getAtlasFurther1();
+    addProp(*this, atlas, "steamB", {240, 461})->setTouchable(true);
+    _sundae = addAt<ChangeObj>(*this, FOOD, atlas.textures("steamMat0"));
+    _sundae->setTouchable(false);
+    addProp(*this, atlas, "steamF", {241, 530});
+    _lid = addProp(*this, atlas, "steamC", LID);
+    _fogAni = addAt<FogAni>(*this, {230, 355});
+    setVisible(false);
+}
+
+void SteamObj::init() {
+    _scope.clear();
+    _sundae->destroy();
+    _lid->setVisible(false);
+    setVisible(true);
+}
+
+void SteamObj::destroy() {
+    _scope.clear();
+    _fogAni->destroy();
+    _sundae->destroy();
+    setVisible(false);
+}
+
+void SteamObj::act(ToolAct key, float value) {
+    switch (key) {
+    case ToolAct::Sundae:
+        if (value == layer::DROP_IN) {
+            _sundae->init();
+            dropIn(_scope, *_sundae, FOOD, 0.2s, 50);
+        }
+        _sundae->setVisible(value != layer::HIDE);
+        if (value != layer::HIDE)
+            playSound(SOUND_MAT_PUTDOWN);
+        break;
+    case ToolAct::Roast: _sundae->replace(value); break;
+    case ToolAct::Cover:
+        if (value == layer::CLOSE)
+            dropIn(_scope, *_lid, LID);
+        else
+            liftAway(_scope, *_lid);
+        playSound(SOUND_COVER_OPEN);
+        break;
+    case ToolAct::Fog:
+        _fogAni->init();
+        _cook.playSound(SOUND_POT_BOIL, 999);
+        break;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,188 @@
+#include "engine/display/Clip.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/cook/ProgressObj.h"
+#include "game/cook/ani/CookwareAni.h"
+#include "support/CookTest.h"
+#include "support/Looks.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using engine::Point;
+using test::Cook;
+using test::Look;
+using test::Player;
+
+/// The moments of a step in their order: its beginning, and each act as it begins to wait for the player.
+using Moments = std::vector<std::pair<std::string, Look>>;
+
+Look lookOfTheCooking() {
+    return test::lookOf(Cook::controller());
+}
+
+/// What is still burning, steaming, moving or sounding under the controller.
+std::vector<std::string> leftRunning(const engine::DisplayObject& object) {
+    std::vector<std::string> running;
+    if (const auto* rig = dynamic_cast<const CookwareAni*>(&object); rig && rig->visible())
+        running.emplace_back("a rig");
+    if (const auto* clip = dynamic_cast<const engine::Clip*>(&object); clip && clip->playing())
+        running.push_back(clip->texture().name());
+    if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(&object);
+        system && (system->emitting() || system->particleCount() > 0))
+        running.emplace_back("particles");
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object))
+        for (const auto& child : sprite->children())
+            for (std::string& inside : leftRunning(*child))
+                running.push_back(std::move(inside));
+    return running;
+}
+
+/// A touch that comes close to what an act asks for, and is not it.
+struct Fumble {
+    StepId step;
+    std::string act;
+    Point from;
+    Point eachMove;
+    int moves = 1;
+};
+
+const std::vector<Fumble> FUMBLES{
+    {StepId::Steam, "addMat", {400, 357}, {60, 340}},  {StepId::Steam, "addMat", {400, 357}, {}, 0},
+    {StepId::Steam, "open", {240, 470}, {0, -5}, 3},   {StepId::Steam, "open", {240, 470}, {0, 20}, 5},
+    {StepId::Steam, "open", {440, 300}, {0, -20}, 3},  {StepId::Steam, "removeMat", {240, 470}, {-120, -70}},
+    {StepId::SteamB, "addMat", {400, 357}, {60, 340}}, {StepId::WidePot, "addMat", {400, 360}, {60, 340}},
+};
+
+/// A further step, which the test queues in the middle of a dish as a recipe would.
+class FurtherSteps : public test::CookTest, public testing::WithParamInterface<StepId> {
+protected:
+    /// Has the step played instead of the syrup, so many times in a row, and then the rest of the strawberry candy.
+    void queueStep(int times = 1) {
+        cook.skipTo(StepId::Frypan);
+        Cook::controller().addSteps(std::vector<StepId>(static_cast<std::size_t>(times), GetParam()));
+        Cook::controller().nextScene();
+        ASSERT_EQ(cook.waitForStep(), GetParam());
+    }
+
+    /// A player who calls back as the step begins, and whenever one of its acts begins to wait for them.
+    Player watchful(std::function<void(const std::string& act)> notice) {
+        return Player{[this, notice = std::move(notice), last = std::optional<std::string>{}]() mutable {
+            tick();
+            if (Cook::controller().nowStep() != GetParam()) {
+                last.reset();
+                return;
+            }
+            const std::string now{Cook::nowAct()};
+            if (const auto before = std::exchange(last, now); !before || (!now.empty() && now != *before))
+                notice(now);
+        }};
+    }
+
+    /// Plays the step once, noting how each moment looks.
+    Moments playStep() {
+        Moments moments;
+        Player hand = watchful([&](const std::string& act) { moments.emplace_back(act, lookOfTheCooking()); });
+        Cook{hand, cook.wishes}.playStep();
+        return moments;
+    }
+
+    void leaveAfterTheStep() {
+        EXPECT_EQ(cook.waitForStep(), StepId::Wash);
+        player.wait(1s);
+        cook.leave();
+    }
+
+    /// Plays the step until the gesture of its nth moment has begun, and lifts the finger.
+    void playInto(std::size_t moment) {
+        struct Bored {};
+        std::size_t seen = 0;
+        int ticksLeft = 24;
+        Player fickle = watchful([&](const std::string& /*act*/) { ++seen; });
+        Player restless{[&] {
+            fickle.wait(engine::TICK);
+            if (seen > moment && --ticksLeft == 0)
+                throw Bored{};
+        }};
+        EXPECT_THROW((Cook{restless, cook.wishes}.playStep()), Bored);
+        player.release();
+    }
+};
+
+TEST_P(FurtherSteps, ArePlayedByTouchesToTheCheerTwiceInARowAlike) {
+    startCooking();
+    queueStep(2);
+    const Moments first = playStep();
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), 1);
+    const Moments second = playStep();
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), 2);
+    EXPECT_EQ(cook.waitForStep(), StepId::Wash);
+
+    ASSERT_EQ(second.size(), first.size());
+    for (std::size_t moment = 0; moment < first.size(); ++moment) {
+        EXPECT_EQ(second[moment].first, first[moment].first);
+        EXPECT_THAT(second[moment].second, testing::ContainerEq(first[moment].second)) << first[moment].first;
+    }
+}
+
+TEST_P(FurtherSteps, AFumbleChangesNothingAndTheActCanStillBeDone) {
+    int fumbles = 0;
+    const auto fumbleAbout = [&](const std::string& act) {
+        for (const Fumble& fumble : FUMBLES) {
+            if (fumble.step != GetParam() || fumble.act != act)
+                continue;
+            player.release();
+            player.wait(1s);
+            const Look before = lookOfTheCooking();
+            player.drag(fumble.from, fumble.from + fumble.eachMove * static_cast<float>(fumble.moves),
+                        engine::TICK * fumble.moves);
+            player.wait(1s);
+            EXPECT_EQ(Cook::nowAct(), act);
+            EXPECT_THAT(lookOfTheCooking(), testing::ContainerEq(before)) << act;
+            ++fumbles;
+        }
+    };
+    startCooking();
+    queueStep();
+    Player clumsy = watchful(fumbleAbout);
+    Cook{clumsy, cook.wishes}.playStep();
+    EXPECT_GE(fumbles, std::ranges::count(FUMBLES, GetParam(), &Fumble::step));
+    EXPECT_EQ(cook.waitForStep(), StepId::Wash);
+}
+
+TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
+    const std::vector<Effect> held{SOUND_POT_BOIL, SOUND_RICE_STEAM, SOUND_WATER_POUR, SOUND_DOUGH_MIX_LOW,
+                                   SOUND_DOUGH_MIX_HIGH};
+    startCooking();
+    queueStep();
+    const Moments first = playStep();
+    leaveAfterTheStep();
+    for (std::size_t moment = 0; moment < first.size() && !HasFailure(); ++moment) {
+        SCOPED_TRACE("after leaving in \"" + first[moment].first + '"');
+        sendAwayWhatGreetsAnArrival();
+        cook.enter();
+        queueStep();
+        playInto(moment);
+        cook.leave();
+        player.wait(1s);
+        EXPECT_THAT(leftRunning(Cook::controller()), testing::IsEmpty());
+        for (const Effect& sound : held)
+            EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(sound.name)));
+
+        sendAwayWhatGreetsAnArrival();
+        cook.enter();
+        queueStep();
+        const Moments again = playStep();
+        ASSERT_EQ(again.size(), first.size());
+        for (std::size_t later = 0; later < first.size(); ++later)
+            EXPECT_THAT(again[later].second, testing::ContainerEq(first[later].second)) << first[later].first;
+        leaveAfterTheStep();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
+                         testing::Values(StepId::Steam, StepId::SteamB, StepId::WidePot, StepId::Rice));
+
+} // namespace
+} // namespace game
