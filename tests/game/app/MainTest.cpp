@@ -47,9 +47,19 @@ TEST_F(StartUp, TheFirstRunsUserIdServesEveryLaterRun) {
 }
 
 TEST_F(StartUp, AnUnusableIdFileIsKeptAsideAndADeviceWithoutAnIdGetsAnInventedOne) {
+    const auto idFile = [](const std::string& id) {
+        return "\x0A\x0B\x01\x05id\x06" + std::string(1, static_cast<char>(id.size() << 1 | 1)) + id + "\x01";
+    };
     const struct {
         std::string file, keptAs, deviceId;
-    } cases[] = {{"\x0A\x0B", ".damaged", "0"}, {"\x0A\x0B\x01\x01", ".damaged2", ""}};
+    } cases[] = {
+        {"\x0A\x0B", ".damaged", "0"},
+        {"\x0A\x0B\x01\x01", ".damaged2", ""},
+        // What the server would refuse at every start.
+        {idFile("a/b"), ".damaged3", "../x"},
+        {idFile("a..b"), ".damaged4", std::string(256, 'x')},
+        {"\x0A\x0B\x01\x05id\x06\x84\x01" + std::string(256, 'x') + "\x01", ".damaged5", "/"},
+    };
     for (const auto& [file, keptAs, deviceId] : cases) {
         files().write(ID_FILE, file);
         device.id = deviceId;
