@@ -49,7 +49,21 @@ Contest::Contest(Database& db, Players& players) : _db(db), _players(players) {
             won INTEGER NOT NULL DEFAULT 0,
             removed INTEGER NOT NULL DEFAULT 0);
         CREATE INDEX IF NOT EXISTS open_entries ON entries (closing) WHERE NOT closed;
-        CREATE VIEW IF NOT EXISTS board AS SELECT * FROM entries WHERE NOT removed)");
+        CREATE VIEW IF NOT EXISTS board AS SELECT * FROM entries WHERE NOT removed;
+
+        -- Every order of the board has an index, so that a page is read without sorting the whole board.
+        CREATE INDEX IF NOT EXISTS liked_entries ON entries (vote DESC, idx DESC) WHERE NOT removed;
+        CREATE INDEX IF NOT EXISTS own_entries ON entries (id) WHERE NOT removed;
+        CREATE INDEX IF NOT EXISTS won_entries ON entries (idx) WHERE won AND NOT removed;
+
+        -- And counting the board would walk all of it.
+        CREATE TABLE IF NOT EXISTS board_size (entries INTEGER NOT NULL);
+        INSERT INTO board_size SELECT count(*) FROM board WHERE NOT EXISTS (SELECT 1 FROM board_size);
+        CREATE TRIGGER IF NOT EXISTS entry_added AFTER INSERT ON entries WHEN NOT new.removed
+            BEGIN UPDATE board_size SET entries = entries + 1; END;
+        CREATE TRIGGER IF NOT EXISTS entry_removed AFTER UPDATE OF removed ON entries
+            WHEN new.removed AND NOT old.removed
+            BEGIN UPDATE board_size SET entries = entries - 1; END)");
 }
 
 void Contest::closeDays(std::int64_t now) {
@@ -96,16 +110,23 @@ std::optional<std::string> Contest::remove(std::int64_t idx, std::string_view id
 }
 
 Contest::Page Contest::page(Order order, std::string_view id, std::int64_t start) {
-    const int anyOwner = order == Order::Own ? 0 : 1;
-    const int leastWon = order == Order::Winners ? 1 : 0;
-    const int voteWeight = order == Order::MostLiked ? 1 : 0;
-    return {
-        .entries = entries(_db.rows("SELECT * FROM board WHERE (? OR id = ?) AND won >= ?"
-                                    " ORDER BY vote * ? DESC, idx DESC LIMIT ? OFFSET ?",
-                                    {anyOwner, id, leastWon, voteWeight, PAGE_SIZE, start})),
-        .total =
-            _db.cell("SELECT count(*) FROM board WHERE (? OR id = ?) AND won >= ?", {anyOwner, id, leastWon}).number,
-    };
+    switch (order) {
+    case Order::Own:
+        return {entries(_db.rows("SELECT * FROM board WHERE id = ? ORDER BY idx DESC LIMIT ? OFFSET ?",
+                                 {id, PAGE_SIZE, start})),
+                _db.cell("SELECT count(*) FROM board WHERE id = ?", {id}).number};
+    case Order::MostLiked:
+        return {
+            entries(_db.rows("SELECT * FROM board ORDER BY vote DESC, idx DESC LIMIT ? OFFSET ?", {PAGE_SIZE, start})),
+            _db.cell("SELECT entries FROM board_size").number};
+    case Order::Winners:
+        return {
+            entries(_db.rows("SELECT * FROM board WHERE won ORDER BY idx DESC LIMIT ? OFFSET ?", {PAGE_SIZE, start})),
+            _db.cell("SELECT count(*) FROM board WHERE won").number};
+    case Order::Newest: break;
+    }
+    return {entries(_db.rows("SELECT * FROM board ORDER BY idx DESC LIMIT ? OFFSET ?", {PAGE_SIZE, start})),
+            _db.cell("SELECT entries FROM board_size").number};
 }
 
 std::vector<Entry> Contest::recentOfOthers(std::string_view id) {

@@ -52,8 +52,8 @@ void send(const Reply& reply, httplib::Response& response) {
 
 } // namespace
 
-Listener::Listener(const std::string& host, int port, Handler handler)
-    : _handler(std::move(handler)), _http(std::make_unique<httplib::Server>()) {
+Listener::Listener(const std::string& host, int port, Handler handler, Deadlines deadlines)
+    : _handler(std::move(handler)), _http(serverWith(deadlines)) {
     _http->set_tcp_nodelay(true);
     _http->set_payload_max_length(MAX_BODY);
     // The unread rest of a refused body must not be taken for the next request.

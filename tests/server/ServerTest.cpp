@@ -4,6 +4,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 #include "engine/render/Codec.h"
+#include "server/Database.h"
 #include "support/Socket.h"
 #include "support/TempDir.h"
 
@@ -329,6 +330,54 @@ TEST_F(StandIn, PicturesLargerThanTheirKindNeedsAreNeitherTakenNorServed) {
     dir.write("server/thumbs/large.png", stating(PNG, 257, 256));
     EXPECT_EQ(get(PHOTOS + "large.jpg"), std::nullopt);
     EXPECT_EQ(get(PHOTOS + "thumb/K0413/K0413large.img"), std::nullopt);
+}
+
+TEST_F(StandIn, ClientsThatTrickleDoNotKeepTheOthersWaiting) {
+    std::vector<test::Socket> slow;
+    for (int client = 0; client < 40; ++client)
+        slow.push_back(test::Socket::connectedTo(address));
+    const auto trickle = [&slow] {
+        for (auto& client : slow)
+            client.send("G");
+    };
+    trickle();
+    const auto start = std::chrono::steady_clock::now();
+    http.postForm(scope, address + ACT, {{"myObject", R"({"flag": "chk_new", "id": "ann", "fcode": "K0413"})"}},
+                  keep());
+    while (http.busy() && std::chrono::steady_clock::now() - start < 5s) {
+        trickle();
+        http.awaitReplies(50ms);
+        scheduler.tick();
+    }
+    EXPECT_TRUE(lastReply);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST_F(StandIn, APageOfALargeBoardIsReadWithoutSortingItAll) {
+    upload("ann");
+    server.reset();
+    Database{dir.path() + "/server.db"}.script(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 306000)
+        INSERT INTO entries (id, nick, filename, vote, regdt, closing, closed, won)
+            SELECT 'p' || (i % 3000), 'Nick', i || '.jpg', i % 97, '2027-01-01 00:00:00', 0, 1, i % 300 = 0 FROM n)");
+    start();
+    for (const int order : {0, 2, 3, 4}) {
+        // The quickest of a few, since other programs may be busy on the machine. A sort takes some 200 ms.
+        auto quickest = std::chrono::steady_clock::duration::max();
+        for (int tries = 0; tries < 5; ++tries) {
+            const auto asked = std::chrono::steady_clock::now();
+            EXPECT_EQ(board(order, "p7", 20)["rank"].size(), 10U);
+            quickest = std::min(quickest, std::chrono::steady_clock::now() - asked);
+        }
+        EXPECT_LT(quickest, 50ms) << order;
+    }
+    EXPECT_EQ(board(2)["cnt"], NEIGHBOURS + 1 + 306000);
+    EXPECT_EQ(board(3)["rank"][0]["vote"], 96);
+    EXPECT_EQ(board(0, "p7")["cnt"], 102);
+    EXPECT_EQ(board(4)["cnt"], 4 + 1020);
+
+    act("remove", "ann", {{"idx", board(0)["rank"][0]["idx"]}});
+    EXPECT_EQ(board(2)["cnt"], NEIGHBOURS + 306000);
 }
 
 TEST_F(StandIn, APortInUseIsRefused) {

@@ -1,0 +1,52 @@
+#include "server/Listener.h"
+
+#include "support/Socket.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t LARGE = 32U << 20U;
+
+struct Deadlined : testing::Test {
+    Listener listener{"127.0.0.1",
+                      0,
+                      [](const Request& request) {
+                          return Reply{.body = request.path == "/large" ? std::string(LARGE, 'x') : "small"};
+                      },
+                      {.read = 300ms, .write = 300ms, .idle = 5s}};
+    std::string address = "http://127.0.0.1:" + std::to_string(listener.port());
+};
+
+TEST_F(Deadlined, ARequestThatTricklesInIsCutOffAtItsDeadline) {
+    auto slow = test::Socket::connectedTo(address);
+    const auto start = Clock::now();
+    for (const char byte : std::string{"GET /small HTTP/1.1\r\nHost: x\r\n\r\n"}) {
+        if (slow.abandoned())
+            break;
+        slow.send({&byte, 1});
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(slow.readToEnd(), "");
+    EXPECT_LT(Clock::now() - start, 1s);
+
+    auto quick = test::Socket::connectedTo(address);
+    quick.send("GET /small HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(quick.readToEnd().ends_with("\r\n\r\nsmall"));
+}
+
+TEST_F(Deadlined, AReplyThatIsNotReadIsCutOffAtItsDeadline) {
+    auto slow = test::Socket::connectedTo(address);
+    slow.send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n");
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(slow.readToEnd().size(), LARGE);
+}
+
+} // namespace
+} // namespace server
