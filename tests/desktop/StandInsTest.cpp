@@ -74,7 +74,7 @@ TEST_F(Samples, EachOfferwallHasTheServerHoldItsRewardForThisPlayer) {
     const OfferwallMgr& walls = OfferwallMgr::getInstance();
     const int gold = DataMgr::getInstance().getGold();
     const std::function<void()> ways[]{[&] { walls.showGoldWall(); }, [&] { walls.showHeartWall(); },
-                                       [&] { walls.openNas(AppCodes::getInstance().deviceId); }};
+                                       [&] { walls.openNas(AppCodes::getInstance().DEVICE_ID); }};
     for (const auto& open : ways) {
         open();
         player.wait(0.5s);

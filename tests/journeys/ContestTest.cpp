@@ -140,14 +140,14 @@ TEST_F(Contest, AnOwnEntryIsRemovedOnlyAfterTheQuestion) {
     playAs("Ann");
     enterContest();
     openBoard();
-    choose(BoardOrder::MyDb);
+    choose(BoardOrder::ORDER_MY_DB);
     player.tap("remBtn");
     answer("noBtn");
     player.tap("remBtn");
     answer("yesBtn");
     EXPECT_FALSE(player.sees("cBoardBg"));
 
-    choose(BoardOrder::Win);
+    choose(BoardOrder::ORDER_WIN);
     EXPECT_TRUE(player.sees("winMarkB"));
     EXPECT_FALSE(player.sees("likeBtn"));
     player.tap("backBtn");
@@ -164,7 +164,7 @@ TEST_F(Contest, DevicePhotosPageFromTheNewestAndADamagedOneKeepsItsPlaceholder) 
         files().write("/sdcard/TAVOLIN/FOOD_" + std::to_string(shot) + ".jpg", shot == 102 ? "torn" : photo(shot));
     files().write("/sdcard/TAVOLIN/KING_200.jpg", photo());
     openBoard();
-    choose(BoardOrder::MyLocal);
+    choose(BoardOrder::ORDER_MY_LOCAL);
     EXPECT_EQ(player.findAll("pagingBtn").size(), 3);
     for (int page = 0; page < 3; ++page) {
         tapPage(page);

@@ -106,7 +106,7 @@ TEST_F(Visit, AKitchenFromTheRankingIsOnlyShownAndHomeIsAsItWas) {
     tapAndArrive(thumbnail(1));
     EXPECT_TRUE(player.reads("いちご"));
     EXPECT_TRUE(player.sees("Wall3"));
-    EXPECT_EQ(AniMgr::getChar()->shownFashion()[FashionCate::Cloth], 12);
+    EXPECT_EQ(AniMgr::getChar()->shownFashion()[FashionCate::CATE_CLOTH], 12);
     EXPECT_FALSE(player.sees("friBtn"));
     player.tap("likeBtnS0004");
     EXPECT_EQ(sounds.timesPlayed("like"), 0);

@@ -37,7 +37,7 @@ struct Wardrobe : test::GameTest {
 TEST_F(Wardrobe, WhatIsBoughtIsThereAfterARestartAndTheServerKnowsIt) {
     enterWith(3800);
     tapTile(2);
-    EXPECT_EQ(shown(Char), 2);
+    EXPECT_EQ(shown(CATE_CHAR), 2);
     EXPECT_EQ(data().getGold(), 3800);
     tapTile(2);
     player.tap("yesBtn");
@@ -50,13 +50,13 @@ TEST_F(Wardrobe, WhatIsBoughtIsThereAfterARestartAndTheServerKnowsIt) {
 
     startAtHub();
     EXPECT_EQ(data().getGold(), 0);
-    EXPECT_EQ(shown(Char), 2);
+    EXPECT_EQ(shown(CATE_CHAR), 2);
     EXPECT_TRUE(player.sees("Wall1"));
 
     std::filesystem::remove(engine::runtime().storage().hostPath("com.zarn.velmo.data2"));
     startAtHub();
-    EXPECT_TRUE(data().getBuyCharItem(Char, 2));
-    EXPECT_TRUE(data().getBuyHouseItem(HouseCate::Wall, 0));
+    EXPECT_TRUE(data().getBuyCharItem(CATE_CHAR, 2));
+    EXPECT_TRUE(data().getBuyHouseItem(HouseCate::CATE_WALL, 0));
 }
 
 TEST_F(Wardrobe, APreviewIsNeverKeptAndTooLittleGoldBuysNothing) {
@@ -68,10 +68,10 @@ TEST_F(Wardrobe, APreviewIsNeverKeptAndTooLittleGoldBuysNothing) {
     EXPECT_TRUE(player.reads("Not enough golds."));
     player.wait(0.4s);
     player.tap("noBtn");
-    EXPECT_EQ(shown(Cap), 0);
+    EXPECT_EQ(shown(CATE_CAP), 0);
 
     player.tap("houseCateBtn");
-    EXPECT_EQ(shown(Cap), -1);
+    EXPECT_EQ(shown(CATE_CAP), -1);
     tapTile(2);
     EXPECT_TRUE(player.sees("Wall2"));
     player.tap("backBtn");
@@ -87,7 +87,7 @@ TEST_F(Wardrobe, ADragSelectsNothingAndALockedItemOpensTheLevelPopup) {
     EXPECT_FALSE(player.sees("buyBtn"));
     player.tap("itemImg0007");
     EXPECT_TRUE(player.sees(localised("hPopTitle", 3))) << "level 0";
-    EXPECT_EQ(shown(Char), 0);
+    EXPECT_EQ(shown(CATE_CHAR), 0);
 }
 
 TEST_F(Wardrobe, AnItemTriedByVideoStaysWornButIsNotOwned) {
@@ -107,8 +107,8 @@ TEST_F(Wardrobe, AnItemTriedByVideoStaysWornButIsNotOwned) {
     })) << "the price is drawn under the trial mark";
 
     startAtHub();
-    EXPECT_EQ(shown(Glass), 0);
-    EXPECT_FALSE(data().getBuyCharItem(Glass, 0));
+    EXPECT_EQ(shown(CATE_GLASS), 0);
+    EXPECT_FALSE(data().getBuyCharItem(CATE_GLASS, 0));
 }
 
 TEST_F(Wardrobe, TheCameraSavesTheWholeStage) {

@@ -61,7 +61,7 @@ TEST_P(Shots, AvatarItems) {
     for (std::size_t slot = 0; slot < names.size(); ++slot) {
         for (int item = 0; item < game::InGameConst::CATE_MAX_FASHION_ARR[slot]; ++item) {
             game::DorvaObj outfit = game::InGameConst::DEFAULT_OUTFIT;
-            outfit[FashionCate::Char] = item % game::InGameConst::CATE_MAX_FASHION_ARR[FashionCate::Char];
+            outfit[FashionCate::CATE_CHAR] = item % game::InGameConst::CATE_MAX_FASHION_ARR[FashionCate::CATE_CHAR];
             outfit[slot] = item;
             sheet.avatar().changeAllFriendFashion(outfit);
             sheet.snap();
@@ -103,7 +103,7 @@ TEST_P(Shots, AvatarThumbnails) {
         place = place.x < 290 ? engine::Point{place.x + 98, place.y} : engine::Point{0, place.y + 95};
         engine::runtime().stage().add<engine::Image>(engine::Texture::fromBitmap(thumbnail))->setPosition(place);
     }
-    sheet.avatar().changeOneFashion(FashionCate::Hand, 0);
+    sheet.avatar().changeOneFashion(FashionCate::CATE_HAND, 0);
     sheet.avatar().changeAllFashion();
     sheet.avatar().setY(760);
     player.wait(std::chrono::seconds(1));

@@ -13,10 +13,10 @@ void ManagerTest::startRun(const std::string& userId, const std::string& serverA
     screens.emplace();
 
     auto& app = game::AppCodes::getInstance();
-    app.deviceId = userId;
-    app.adId = "ad";
+    app.DEVICE_ID = userId;
+    app.AD_ID = "ad";
     app.country = "US";
-    app.gameVersion = 1.13;
+    app.GAME_VERSION = 1.13;
     app.gameServer = app.uploadServer = serverAddress;
     game::DataMgr::getInstance().init();
     game::BoardMgr::getInstance().init(*screens);

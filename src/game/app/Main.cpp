@@ -25,7 +25,7 @@ namespace {
 
 void readLocale(AppCodes& codes, const std::string& locale) {
     const auto has = [&locale](const char* code) { return locale.find(code) != std::string::npos; };
-    codes.lang = has("ko") ? Lang::Ko : has("ja") ? Lang::Ja : Lang::En;
+    codes.LANG = has("ko") ? Lang::Ko : has("ja") ? Lang::Ja : Lang::En;
     if (const std::size_t dash = locale.find('-'); dash != std::string::npos)
         codes.country = locale.substr(dash + 1);
 }
@@ -34,7 +34,7 @@ void readLocale(AppCodes& codes, const std::string& locale) {
 
 Main::Main(const Servers& servers) {
     AppCodes& codes = AppCodes::getInstance();
-    codes.gameVersion = DORVA_VERSION;
+    codes.GAME_VERSION = DORVA_VERSION;
     codes.gameServer = servers.game;
     codes.uploadServer = servers.upload;
     readLocale(codes, runtime().device().locale());
@@ -75,8 +75,8 @@ void Main::showSplash() {
 
 void Main::identify(std::string advertisingId) {
     _awaitingAdId.clear();
-    AppCodes::getInstance().adId = std::move(advertisingId);
-    AppCodes::getInstance().deviceId = persistentUserId();
+    AppCodes::getInstance().AD_ID = std::move(advertisingId);
+    AppCodes::getInstance().DEVICE_ID = persistentUserId();
     _scope.after(0.1s, [this] { createGame(); });
 }
 

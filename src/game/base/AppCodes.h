@@ -15,11 +15,14 @@ struct AppCodes : Single<AppCodes> {
     static constexpr const char* GAME_PUB = "ZARN";
     static constexpr const char* PLATFORM = "android";
 
-    std::string deviceId; ///< The persistent user id.
-    std::string adId;
-    Lang lang = Lang::En;
+    /// The build switch of advertising: with it off, no ad, offerwall or banner strip would show.
+    static constexpr bool adFlag = true;
+
+    std::string DEVICE_ID; ///< The persistent user id.
+    std::string AD_ID;
+    Lang LANG = Lang::En;
     std::string country;
-    double gameVersion = 1;
+    double GAME_VERSION = 1;
     std::string gameServer; ///< Scheme and host, with no slash at the end.
     std::string uploadServer;
 };

@@ -5,10 +5,10 @@
 namespace game {
 
 /// The lists of the contest board. The values are those of `lType` on the wire.
-enum class BoardOrder { MyDb = 0, MyLocal = 1, Time = 2, Vote = 3, Win = 4 };
+enum class BoardOrder { ORDER_MY_DB = 0, ORDER_MY_LOCAL = 1, ORDER_TIME = 2, ORDER_VOTE = 3, ORDER_WIN = 4 };
 
 /// The like button of an entry: absent, ready to press, or used in this run.
-enum class VoteState { None, Ready, Done };
+enum class VoteState { VOTE_NONE, VOTE_READY, VOTE_DONE };
 
 /// One contest entry, or one dish photo on the device.
 struct BoardData {

@@ -5,8 +5,8 @@
 namespace game {
 
 /// The slots of an outfit, and the categories of a kitchen's furnishing, in the order of every list of them.
-enum class FashionCate { Char, Cloth, Cap, Glass, Hand, Ear, Band };
-enum class HouseCate { Wall, Floor, Table, Carpet };
+enum class FashionCate { CATE_CHAR, CATE_CLOTH, CATE_CAP, CATE_GLASS, CATE_HAND, CATE_EAR, CATE_BAND };
+enum class HouseCate { CATE_WALL, CATE_FLOOR, CATE_TABLE, CATE_CARPET };
 
 /// One number for each slot or category, reached by name or by position.
 template <typename Cate, std::size_t N>

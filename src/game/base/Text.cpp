@@ -5,7 +5,7 @@
 namespace game {
 
 Lang lang() {
-    return AppCodes::getInstance().lang;
+    return AppCodes::getInstance().LANG;
 }
 
 std::string langCode() {

@@ -14,6 +14,8 @@ class ContactMgr : public Single<ContactMgr> {
 public:
     static constexpr const char* SECOND_INSTANCE = SECOND_WRAPPER;
     static constexpr const char* VERSION = "1.1";
+    /// Only asked whether the native side is there.
+    static constexpr const char* EXTENSION_ID = "com.zarn.extensions.ContactMgr";
 
     /// Asks the native side once in a run.
     static bool isSupported();

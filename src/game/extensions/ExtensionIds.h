@@ -7,7 +7,6 @@ namespace game::extensionId {
 inline constexpr const char* ADS = "com.zarn.AdZarnBridge";
 inline constexpr const char* TNK = "com.zarn.TnkBridge";
 inline constexpr const char* CONTACT = "com.zarn.ContactMgr";
-inline constexpr const char* CONTACT_PROBE = "com.zarn.extensions.ContactMgr";
 
 // Those of other firms.
 inline constexpr const char* VIDEO_NETWORK = "partner.video";

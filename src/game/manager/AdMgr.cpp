@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "game/adzarn/AdZarnBridge.h"
+#include "game/base/AppCodes.h"
 #include "game/custom/AdMgrConst.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/OfferwallMgr.h"
@@ -22,6 +23,8 @@ void cacheInterstitial() {
 } // namespace
 
 void AdMgr::preLoad(GameLayer& main) {
+    if constexpr (!AppCodes::adFlag)
+        return;
     _main = &main;
     _scope.on(ConnectMgr::getInstance().adsArrived, [this](const AdSettings& settings) { init(settings); });
     OfferwallMgr::getInstance().init();
@@ -35,6 +38,8 @@ void AdMgr::preLoad(GameLayer& main) {
 }
 
 void AdMgr::init(const AdSettings& settings) {
+    if constexpr (!AppCodes::adFlag)
+        return;
     _configured = true;
     _fullBannerProb = settings.fullBannerProb;
     _fullBannerProb2 = settings.fullBannerProb2;
@@ -44,6 +49,8 @@ void AdMgr::init(const AdSettings& settings) {
 }
 
 void AdMgr::visibleAd(bool show) {
+    if constexpr (!AppCodes::adFlag)
+        return;
     if (show)
         AdZarnBridge::getInstance().show(AdMgrConst::admob_id, SIZE_SMART_BANNER, HALIGN_CENTER, VALIGN_BOTTOM);
     else
@@ -51,7 +58,7 @@ void AdMgr::visibleAd(bool show) {
 }
 
 bool AdMgr::showFullBanner(std::optional<double> probability) {
-    if (!_configured || _adfreeFlag || DataMgr::getInstance().adsRemoved())
+    if (!AppCodes::adFlag || !_configured || _adfreeFlag || DataMgr::getInstance().adsRemoved())
         return false;
     const AdZarnBridge& ads = AdZarnBridge::getInstance();
     if (!engine::runtime().random().chance(probability.value_or(_fullBannerProb)) || !ads.isInterstitial())
@@ -67,6 +74,8 @@ void AdMgr::showExit() {
 }
 
 void AdMgr::showMediumAd(bool show) {
+    if constexpr (!AppCodes::adFlag)
+        return;
     if (show)
         AdZarnBridge::getInstance().showMedium(HALIGN_CENTER, VALIGN_MIDDLE);
     else

@@ -17,7 +17,7 @@ void BoardMgr::init(BoardView& board) {
 
 void BoardMgr::getMoreList(BoardOrder order, int start) {
     _order = order;
-    if (order == BoardOrder::MyLocal)
+    if (order == BoardOrder::ORDER_MY_LOCAL)
         listDevicePhotos(start);
     else
         ConnectMgr::getInstance().getListData(order, start);
@@ -80,7 +80,7 @@ void BoardMgr::listDevicePhotos(int start) {
 
     const int total = static_cast<int>(names.size());
     std::vector<BoardData> page;
-    for (int i = start; i < std::min(total, start + PAGE_SIZE); ++i)
+    for (int i = start; i < std::min(total, start + BoardView::MAX_PAGE_OBJ); ++i)
         page.push_back(
             {.nick = DataMgr::getInstance().getNick(), .filename = std::string{SaveMgr::PHOTO_FOLDER} + names[i]});
     setMoreList(std::move(page), total);

@@ -11,6 +11,9 @@ namespace game {
 /// The board screen, as the manager that feeds it sees it.
 class BoardView {
 public:
+    /// Entries on a page, and tiles on the board.
+    static constexpr int MAX_PAGE_OBJ = 10;
+
     virtual ~BoardView() = default;
 
     [[nodiscard]] virtual bool isShown() const = 0;
@@ -22,8 +25,10 @@ public:
 /// today. It also holds the server's notices until the hub takes them. None of it is saved.
 class BoardMgr : public Single<BoardMgr> {
 public:
+    using enum BoardOrder;
+    using enum VoteState;
+
     static constexpr int MAX_UPLOAD_NUM = 10;
-    static constexpr int PAGE_SIZE = 10;
     /// Every so many likes give one used upload back.
     static constexpr int VOTES_PER_UPLOAD = 5;
 
@@ -56,7 +61,7 @@ private:
     void show() const;
 
     BoardView* _board = nullptr;
-    BoardOrder _order = BoardOrder::Time;
+    BoardOrder _order = BoardOrder::ORDER_TIME;
     std::vector<BoardData> _page;
     int _total = 0;
     std::vector<int> _votes;

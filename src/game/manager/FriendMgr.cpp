@@ -15,7 +15,7 @@ void FriendMgr::goRandFriend() {
 
 void FriendMgr::setRandData(const std::vector<FriendData>& batch) {
     for (const auto& kitchen : batch)
-        if (kitchen.id != AppCodes::getInstance().deviceId)
+        if (kitchen.id != AppCodes::getInstance().DEVICE_ID)
             _queue.push_back(kitchen);
     if (!_queue.empty())
         visitNext();

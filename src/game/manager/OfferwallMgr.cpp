@@ -1,6 +1,7 @@
 #include "game/manager/OfferwallMgr.h"
 
 #include "game/base/AppCodes.h"
+#include "game/custom/AdMgrConst.h"
 #include "game/extensions/ExtensionIds.h"
 #include "game/extensions/TnkBridge.h"
 #include "game/util/EncDec.h"
@@ -15,7 +16,7 @@ bool adpopPaysHearts() {
 }
 
 std::string scrambledUserId() {
-    return EncDec::encrypt0(AppCodes::getInstance().deviceId);
+    return EncDec::encrypt0(AppCodes::getInstance().DEVICE_ID);
 }
 
 } // namespace
@@ -27,6 +28,12 @@ void OfferwallMgr::init() {
     analyticsStart();
     _adpop = ExtensionContext{extensionId::ADPOP};
     initNas(false);
+}
+
+void OfferwallMgr::analyticsStart() const {
+    _analytics.call("startSession");
+    if constexpr (AdMgrConst::vantorActive())
+        TnkBridge::getInstance().startNewVantor();
 }
 
 void OfferwallMgr::showHeartWall() const {

@@ -21,7 +21,7 @@ public:
     void showAdpop() const;
     void openNas(const std::string& userData) const;
 
-    void analyticsStart() const { _analytics.call("startSession"); }
+    void analyticsStart() const;
     void analyticsEnd() const { _analytics.call("endSession"); }
 
 private:

@@ -8,6 +8,7 @@
 #include "game/base/AppCodes.h"
 #include "game/base/Saturate.h"
 #include "game/base/Shell.h"
+#include "game/custom/AdMgrConst.h"
 #include "game/extensions/TnkBridge.h"
 #include "game/manager/BoardMgr.h"
 #include "game/manager/DataMgr.h"
@@ -50,7 +51,7 @@ const AppCodes& app() {
 }
 
 Member userId() {
-    return {"id", app().deviceId};
+    return {"id", app().DEVICE_ID};
 }
 
 /// Ends every address, so that no cache on the way answers in the server's place.
@@ -161,16 +162,18 @@ void payVideo(const protocol::VideoReward& reward, const VideoPayload& payload) 
 } // namespace
 
 void ConnectMgr::chkVersion() {
+    protocol::Members value{FCODE,
+                            {"adid", app().AD_ID},
+                            {"lang", langCode()},
+                            {"country", app().country},
+                            {"ver", app().GAME_VERSION},
+                            {"iswifi", TnkBridge::getInstance().isWifi()}};
+    if constexpr (AdMgrConst::vantorActive())
+        value.push_back({"vantor", "true"});
     const auto request =
-        protocol::write({{"flag", "verchk"}, {"gid", AppCodes::GAME_ID}, {"pub", AppCodes::GAME_PUB}, PLATFORM},
-                        {FCODE,
-                         {"adid", app().adId},
-                         {"lang", langCode()},
-                         {"country", app().country},
-                         {"ver", app().gameVersion},
-                         {"iswifi", TnkBridge::getInstance().isWifi()}});
+        protocol::write({{"flag", "verchk"}, {"gid", AppCodes::GAME_ID}, {"pub", AppCodes::GAME_PUB}, PLATFORM}, value);
     const auto handle = [this](const protocol::Version& version) {
-        if (app().gameVersion < version.current) {
+        if (app().GAME_VERSION < version.current) {
             shell().showMessage({PopMsgType::VerErr});
         } else {
             houseAdsArrived.emit(version.houseAds);
@@ -243,7 +246,7 @@ void ConnectMgr::uploadData(const std::string& fileName, std::string jpeg) {
         shell().showMessage({outcome.granted() ? PopMsgType::ContestUploadSucc : PopMsgType::ContestUploadFail});
     };
     upload(_requests, UPLOAD_URL,
-           {{"id", app().deviceId},
+           {{"id", app().DEVICE_ID},
             {"gcode", AppCodes::GAME_ID},
             {"fcode", AppCodes::TAVOLIN_ID},
             {"nick", DataMgr::getInstance().getNick()}},
@@ -264,7 +267,7 @@ void ConnectMgr::saveData(std::string png) {
     const Showcase look{data.getDorvaObj().value_or(InGameConst::DEFAULT_OUTFIT), data.getHouseSetValueArr()};
     upload(_requests, DORVA_SAVE_URL,
            {{"flag", "save"},
-            {"id", app().deviceId},
+            {"id", app().DEVICE_ID},
             {"fcode", AppCodes::TAVOLIN_ID},
             {"nick", data.getNick()},
             {"sdata", protocol::write(look)},
@@ -309,9 +312,9 @@ void ConnectMgr::getVideoAdReward(VideoType video, VideoCallType call, VideoPayl
 void ConnectMgr::connAdZarn(PromotionReport report, const std::string& appPackage, int rewardType, int rewardCode) {
     const Members info{
         {"flag", REPORT_FLAGS.at(static_cast<int>(report))},
-        {"uid", app().deviceId},
+        {"uid", app().DEVICE_ID},
         {"appid", AppCodes::APP_ID},
-        {"adid", app().adId},
+        {"adid", app().AD_ID},
         {"gcode", AppCodes::GAME_ID},
         FCODE,
         {"reward_type", rewardType},

@@ -34,7 +34,8 @@ void BgObj::initBg() {
 }
 
 void BgObj::initBg(const PerHouseCate& items) {
-    for (const HouseCate category : {HouseCate::Wall, HouseCate::Floor, HouseCate::Table, HouseCate::Carpet})
+    for (const HouseCate category :
+         {HouseCate::CATE_WALL, HouseCate::CATE_FLOOR, HouseCate::CATE_TABLE, HouseCate::CATE_CARPET})
         changeBg(category, items[category]);
     setVisible(true);
 }
@@ -44,12 +45,12 @@ void BgObj::changeBg(HouseCate category, int item) {
         item = InGameConst::DEFAULT_HOUSE_ITEM[category];
 
     switch (category) {
-    case HouseCate::Wall: return showSingle(*_wall, "Wall", item);
-    case HouseCate::Floor:
+    case HouseCate::CATE_WALL: return showSingle(*_wall, "Wall", item);
+    case HouseCate::CATE_FLOOR:
         showSingle(*_floor, "Floor", item);
         return _floor->setY(engine::STAGE_SIZE.height - _floor->height());
-    case HouseCate::Table: _tableA->setCurrentFrame(item); return _tableB->setCurrentFrame(item);
-    case HouseCate::Carpet: return _carpet->setCurrentFrame(item);
+    case HouseCate::CATE_TABLE: _tableA->setCurrentFrame(item); return _tableB->setCurrentFrame(item);
+    case HouseCate::CATE_CARPET: return _carpet->setCurrentFrame(item);
     }
 }
 

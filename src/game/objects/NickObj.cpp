@@ -36,7 +36,7 @@ NickObj::NickObj() {
 void NickObj::init() {
     const DataMgr& data = DataMgr::getInstance();
     show(data.getNick(), true);
-    _winMark->setVisible(data.getDayKing() && data.getDayKing()->id == AppCodes::getInstance().deviceId);
+    _winMark->setVisible(data.getDayKing() && data.getDayKing()->id == AppCodes::getInstance().DEVICE_ID);
     listenForEdit();
 }
 

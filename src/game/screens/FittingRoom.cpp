@@ -129,8 +129,10 @@ void FittingRoom::setDorvaAni(const WardrobeItem& item) {
     if (!item.slot())
         return;
     const FashionCate slot = *item.slot();
-    const bool onHead = slot == Cap || slot == Glass || slot == Ear;
-    const auto take = onHead ? CharAni::ANI_BUY_CAP : slot == Hand ? CharAni::ANI_BUY_TOOL : CharAni::ANI_BUY_CLOTH;
+    const bool onHead = slot == CATE_CAP || slot == CATE_GLASS || slot == CATE_EAR;
+    const auto take = onHead              ? CharAni::ANI_BUY_CAP
+                      : slot == CATE_HAND ? CharAni::ANI_BUY_TOOL
+                                          : CharAni::ANI_BUY_CLOTH;
     if (AniMgr::getChar()->playAni(take))
         playSound(onHead ? SOUND_TASTE_GOOD1 : SOUND_TASTE_GOOD0);
 }

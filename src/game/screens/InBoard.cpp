@@ -26,7 +26,7 @@ constexpr Text TIME_LEFT{.ko = "요리왕 마감\n{}", .en = "{}", .ja = "{}"};
 } // namespace
 
 void InBoard::initialize() {
-    _nowType = BoardOrder::Time;
+    _nowType = BoardOrder::ORDER_TIME;
     _firstView = true;
     add<Image>(Assets::getBoard().texture("boardBg0000"));
     buildList();
@@ -46,7 +46,7 @@ void InBoard::disposeTemporarily() {
 
 void InBoard::buildList() {
     std::vector<std::shared_ptr<DisplayObject>> items;
-    for (int i = 0; i < BoardMgr::PAGE_SIZE; ++i) {
+    for (int i = 0; i < InBoard::MAX_PAGE_OBJ; ++i) {
         const auto tile = std::make_shared<BoardObj>();
         _tiles.push_back(tile.get());
         items.push_back(tile);
@@ -97,7 +97,7 @@ void InBoard::buildHeader() {
 
 void InBoard::load(BoardOrder order, int page) {
     _nowPage = page;
-    BoardMgr::getInstance().getMoreList(order, page * BoardMgr::PAGE_SIZE);
+    BoardMgr::getInstance().getMoreList(order, page * InBoard::MAX_PAGE_OBJ);
 }
 
 void InBoard::setList(BoardOrder order, const std::vector<BoardData>& page, int total) {

@@ -35,7 +35,7 @@ private:
     PageStrip* _pages = nullptr;
     OrderMenu* _orders = nullptr;
 
-    BoardOrder _nowType = BoardOrder::Time; ///< Of the list on show, not of one that has been asked for.
+    BoardOrder _nowType = BoardOrder::ORDER_TIME; ///< Of the list on show, not of one that has been asked for.
     int _nowPage = 0;
     bool _firstView = true;
     engine::Scope _listening;

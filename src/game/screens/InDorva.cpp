@@ -157,8 +157,8 @@ std::vector<WardrobeItem> InDorva::itemsOfTab() const {
     }
     const auto slot = static_cast<FashionCate>(*_nowCate);
     list(slot, InGameConst::DEFAULT_OUTFIT[slot], InGameConst::CATE_MAX_FASHION_ARR[slot]); // From none, if it may be.
-    if (slot == FashionCate::Ear)
-        list(FashionCate::Band, 0, InGameConst::CATE_MAX_FASHION_ARR[FashionCate::Band]);
+    if (slot == FashionCate::CATE_EAR)
+        list(FashionCate::CATE_BAND, 0, InGameConst::CATE_MAX_FASHION_ARR[FashionCate::CATE_BAND]);
     return items;
 }
 

@@ -20,6 +20,8 @@ class ScrollSprite;
 /// tiles for the tab on show. It builds its controls on every entry and frees them, with their atlas, on leaving.
 class InDorva : public InScreen {
 public:
+    using enum HouseCate;
+
     explicit InDorva(BgObj& room) : _room(room) {}
 
     void initialize() override;

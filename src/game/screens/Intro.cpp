@@ -36,7 +36,7 @@ constexpr int MOST_CHECKS = 7;
 
 std::string versionText() {
     std::array<char, 32> digits{};
-    std::to_chars(digits.data(), digits.data() + digits.size(), AppCodes::getInstance().gameVersion);
+    std::to_chars(digits.data(), digits.data() + digits.size(), AppCodes::getInstance().GAME_VERSION);
     return std::string("Ver. ") + AppCodes::GAME_PUB + digits.data();
 }
 

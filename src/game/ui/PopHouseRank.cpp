@@ -19,7 +19,7 @@ namespace {
 FriendData ownKitchen() {
     const FriendMgr& friends = FriendMgr::getInstance();
     return {.idx = friends.getMyRank(),
-            .id = AppCodes::getInstance().deviceId,
+            .id = AppCodes::getInstance().DEVICE_ID,
             .nick = DataMgr::getInstance().getNick(),
             .like = friends.getMyLike()};
 }

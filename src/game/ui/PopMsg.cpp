@@ -184,7 +184,7 @@ void PopMsg::agree(const Message& message, Bonus bonus) {
         return;
     case ContestUploadSucc:
         SoundMgr::getInstance().stopAll();
-        BoardMgr::getInstance().setOrderType(BoardOrder::Time);
+        BoardMgr::getInstance().setOrderType(BoardOrder::ORDER_TIME);
         return shell().changeScreen(ChangeScreenId::CookToBoard);
     default: return;
     }

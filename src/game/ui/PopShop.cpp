@@ -36,7 +36,7 @@ void PopShop::init() {
         }));
     rows.push_back(makeRow("sGold1", [] { OfferwallMgr::getInstance().showGoldWall(); }));
     rows.push_back(makeRow("sHeart1", [] { OfferwallMgr::getInstance().showHeartWall(); }));
-    rows.push_back(makeRow("sGold2", [] { OfferwallMgr::getInstance().openNas(AppCodes::getInstance().deviceId); }));
+    rows.push_back(makeRow("sGold2", [] { OfferwallMgr::getInstance().openNas(AppCodes::getInstance().DEVICE_ID); }));
     rows.front()->setY(26); // Clear of the icing.
     _list->initData(rows, {.view = {0, 0, 375, 482}, .direction = ScrollSprite::COL});
     _list->init();

@@ -24,7 +24,7 @@ struct StartUp : test::GameTest {
     std::string userIdOfARun() {
         start();
         player.wait(0.05s);
-        return AppCodes::getInstance().deviceId;
+        return AppCodes::getInstance().DEVICE_ID;
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(StartUp, TheSplashStaysItsTimeAndWaitsThreeSecondsAtMostForTheAdvertising
         EXPECT_TRUE(player.sees("logo"));
         player.wait(andThen - between);
         EXPECT_FALSE(player.sees("logo") || PopExit::getInstance().visible());
-        EXPECT_EQ(AppCodes::getInstance().adId, device.advertisingId.value_or(""));
+        EXPECT_EQ(AppCodes::getInstance().AD_ID, device.advertisingId.value_or(""));
     };
     expectSplashToEnd(0.65s, 0.85s);
     device.advertisingId.reset();

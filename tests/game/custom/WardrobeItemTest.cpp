@@ -10,9 +10,9 @@ namespace {
 TEST(WardrobeItem, LevelPriceAndPictureFollowFromItsNumber) {
     using Facts = std::array<int, 3>;
     const std::pair<WardrobeItem, Facts> cases[]{
-        {{FashionCate::Char, 0}, {0, 1800, 0}},    {{FashionCate::Cloth, 9}, {0, 1600, 24}},
-        {{FashionCate::Cloth, 20}, {5, 2600, 35}}, {{FashionCate::Cap, 20}, {4, 2200, 61}},
-        {{FashionCate::Band, 16}, {5, 1800, 133}}, {{HouseCate::Carpet, 7}, {1, 1600, 55}},
+        {{FashionCate::CATE_CHAR, 0}, {0, 1800, 0}},    {{FashionCate::CATE_CLOTH, 9}, {0, 1600, 24}},
+        {{FashionCate::CATE_CLOTH, 20}, {5, 2600, 35}}, {{FashionCate::CATE_CAP, 20}, {4, 2200, 61}},
+        {{FashionCate::CATE_BAND, 16}, {5, 1800, 133}}, {{HouseCate::CATE_CARPET, 7}, {1, 1600, 55}},
     };
     for (const auto& [item, facts] : cases)
         EXPECT_EQ((Facts{item.level(), item.price(), item.pictureFrame()}), facts);

@@ -59,18 +59,18 @@ TEST_F(PlayerData, AllButTheTriedItemsSurvivesARestart) {
     food().incDishNum();
     food().setUnlockItem({3, 3, 16});
     EXPECT_THAT(food().getNewArr(), ElementsAre(3));
-    data().buyCharItem(FashionCate::Cap, 26);
-    data().setHouseSetValue(HouseCate::Table, 2);
-    data().buyCharTmp(FashionCate::Cap, 1);
+    data().buyCharItem(FashionCate::CATE_CAP, 26);
+    data().setHouseSetValue(HouseCate::CATE_TABLE, 2);
+    data().buyCharTmp(FashionCate::CATE_CAP, 1);
 
     startRun();
     EXPECT_EQ(data().getNick(), "별");
     EXPECT_EQ(data().getGold(), 2'000'000'000);
     EXPECT_EQ(data().getExp(), 500);
     EXPECT_EQ(data().getDorvaObj(), outfit);
-    EXPECT_TRUE(data().getBuyCharItem(FashionCate::Cap, 26));
-    EXPECT_FALSE(data().getBuyCharItem(FashionCate::Cap, 1) || data().getBuyCharTmp(FashionCate::Cap, 1));
-    EXPECT_EQ(data().getHouseSetValue(HouseCate::Table), 2);
+    EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_CAP, 26));
+    EXPECT_FALSE(data().getBuyCharItem(FashionCate::CATE_CAP, 1) || data().getBuyCharTmp(FashionCate::CATE_CAP, 1));
+    EXPECT_EQ(data().getHouseSetValue(HouseCate::CATE_TABLE), 2);
     EXPECT_TRUE(food().isUnlocked(3));
     EXPECT_THAT(food().getNewArr(), IsEmpty());
 
@@ -106,10 +106,10 @@ TEST_F(PlayerData, AnotherEncodersSaveLoadsAndItsBadMembersAreANewPlayers) {
     EXPECT_EQ(data().getExp(), 0);
     EXPECT_EQ(data().getNick(), "DORVA");
     EXPECT_THAT(data().getHouseSetValueArr(), ElementsAre(1, 5, 5, 5));
-    EXPECT_TRUE(data().getBuyCharItem(FashionCate::Cloth, 1));
-    EXPECT_TRUE(data().getBuyHouseItem(HouseCate::Carpet, 5));
-    data().buyCharItem(FashionCate::Band, 16);
-    EXPECT_TRUE(data().getBuyCharItem(FashionCate::Band, 16));
+    EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_CLOTH, 1));
+    EXPECT_TRUE(data().getBuyHouseItem(HouseCate::CATE_CARPET, 5));
+    data().buyCharItem(FashionCate::CATE_BAND, 16);
+    EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_BAND, 16));
 }
 
 TEST_F(PlayerData, ADamagedSaveIsKeptAside) {
@@ -131,9 +131,9 @@ TEST_F(PlayerData, ASaveThatCannotBeReadIsLeftAsItIsAndPlayGoesOnInMemory) {
 
     startRun();
     EXPECT_EQ(data().getGold(), 0);
-    data().buyCharItem(FashionCate::Cap, 3);
+    data().buyCharItem(FashionCate::CATE_CAP, 3);
     data().saveLocal();
-    EXPECT_TRUE(data().getBuyCharItem(FashionCate::Cap, 3));
+    EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_CAP, 3));
     EXPECT_TRUE(fs::is_symlink(save));
     EXPECT_THAT(files().list(""), ElementsAre(SAVE, SAVE + ".away"s));
     EXPECT_THAT(toasts(), ElementsAre("Your saved game cannot be read. This play will not be kept."));
@@ -141,7 +141,7 @@ TEST_F(PlayerData, ASaveThatCannotBeReadIsLeftAsItIsAndPlayGoesOnInMemory) {
     fs::rename(away, save);
     startRun();
     EXPECT_EQ(data().getGold(), 700);
-    EXPECT_FALSE(data().getBuyCharItem(FashionCate::Cap, 3));
+    EXPECT_FALSE(data().getBuyCharItem(FashionCate::CATE_CAP, 3));
     EXPECT_EQ(toasts().size(), 1U);
 }
 
@@ -153,17 +153,17 @@ TEST_F(PlayerData, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainAtTheNextChang
     const auto draft = files().hostPath(SAVE) + ".part";
     std::filesystem::create_directory(draft);
 
-    data().buyCharItem(FashionCate::Cap, 3);
-    data().setHouseSetValue(HouseCate::Table, 2);
+    data().buyCharItem(FashionCate::CATE_CAP, 3);
+    data().setHouseSetValue(HouseCate::CATE_TABLE, 2);
     data().saveDayKingData(263);
     EXPECT_EQ(files().read(SAVE), saved);
     EXPECT_THAT(toasts(), ElementsAre("Your progress cannot be saved. Please check the phone's storage."));
 
     std::filesystem::remove(draft);
-    data().setHouseSetValue(HouseCate::Table, 3);
+    data().setHouseSetValue(HouseCate::CATE_TABLE, 3);
     startRun();
-    EXPECT_TRUE(data().getBuyCharItem(FashionCate::Cap, 3));
-    EXPECT_EQ(data().getHouseSetValue(HouseCate::Table), 3);
+    EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_CAP, 3));
+    EXPECT_EQ(data().getHouseSetValue(HouseCate::CATE_TABLE), 3);
     EXPECT_EQ(toasts().size(), 1U);
 }
 
@@ -202,7 +202,7 @@ TEST_F(PlayerData, HeldCreditIsToldSavedAndLevelsUpOnce) {
 
 TEST_F(PlayerData, DishPhotosPageNewestFirst) {
     auto& board = BoardMgr::getInstance();
-    board.getMoreList(BoardOrder::MyLocal, 0);
+    board.getMoreList(BoardOrder::ORDER_MY_LOCAL, 0);
     EXPECT_EQ(screens->total, 0);
 
     const engine::Bitmap photo{2, 2};
@@ -212,13 +212,13 @@ TEST_F(PlayerData, DishPhotosPageNewestFirst) {
         tick();
         SaveMgr::saveFileImage(photo, i == 5 ? SaveMgr::WINNER_PHOTO : SaveMgr::DISH_PHOTO);
     }
-    board.getMoreList(BoardOrder::MyLocal, 10);
+    board.getMoreList(BoardOrder::ORDER_MY_LOCAL, 10);
     EXPECT_EQ(screens->total, 12);
     ASSERT_EQ(screens->page.size(), 2U);
     EXPECT_EQ(screens->page.back().filename, oldest);
 
     screens->boardShown = false;
-    board.getMoreList(BoardOrder::MyLocal, 0);
+    board.getMoreList(BoardOrder::ORDER_MY_LOCAL, 0);
     EXPECT_EQ(screens->page.size(), 2U);
 }
 

@@ -82,7 +82,7 @@ struct Wire : test::ManagerTest {
              false, NetworkErrContinue, "/game/minigame/adzarn_action.php"},
             {[this] { connect().getGameInfo(scope, [] {}); },
              R"({"fcode":"K0413","flag":"game_info","id":"ann","platform":"android"})"},
-            {[] { connect().getListData(BoardOrder::Vote, 20); },
+            {[] { connect().getListData(BoardOrder::ORDER_VOTE, 20); },
              R"({"flag":"list_cook","id":"ann","lType":3,"sidx":20})"},
             {[this] { connect().voteData(7, scope, [](bool) { ADD_FAILURE(); }); }, R"({"flag":"vote","idx":7})"},
             {[] { connect().randVoteData(7); }, R"({"flag":"rand_vote","idx":7})"},
@@ -247,8 +247,8 @@ TEST_F(Wire, TheGameInformationIsReadLenientlyAndHandedOver) {
     EXPECT_EQ(data().getExp(), 1060);
     EXPECT_EQ(data().getNewList().at(0).lv, std::nullopt);
     EXPECT_TRUE(data().adsRemoved());
-    EXPECT_TRUE(data().getBuyCharItem(FashionCate::Char, 0) && data().getBuyCharItem(FashionCate::Char, 2));
-    EXPECT_TRUE(data().getBuyHouseItem(HouseCate::Floor, 0));
+    EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_CHAR, 0) && data().getBuyCharItem(FashionCate::CATE_CHAR, 2));
+    EXPECT_TRUE(data().getBuyHouseItem(HouseCate::CATE_FLOOR, 0));
     EXPECT_EQ(board().takeNoticeData(NoticeType::Picture).size(), 1U);
     EXPECT_THAT(board().takeNoticeData(NoticeType::Picture), IsEmpty());
     EXPECT_FALSE(engine::runtime().http().busy());
@@ -374,14 +374,14 @@ struct TwoPlayers : test::ManagerTest {
 
 TEST_F(TwoPlayers, SeeEachOthersEntriesLikesAndWashes) {
     play("ann");
-    data().setHouseSetValue(HouseCate::Wall, 9);
+    data().setHouseSetValue(HouseCate::CATE_WALL, 9);
     connect().saveData(engine::encodePng(engine::Bitmap{98, 95}));
     connect().uploadData("img", engine::encodeJpeg(engine::Bitmap{400, 354}, 90));
     settle();
     EXPECT_THAT(screens->messages, ElementsAre(ContestUploadSucc));
 
     play("bob");
-    board().getMoreList(BoardOrder::Time, 0);
+    board().getMoreList(BoardOrder::ORDER_TIME, 0);
     settle();
     const auto entry = screens->page.at(0);
     ASSERT_EQ(entry.id, "ann");
@@ -390,7 +390,7 @@ TEST_F(TwoPlayers, SeeEachOthersEntriesLikesAndWashes) {
         FriendMgr::getInstance().goRandFriend();
         settle();
     }
-    EXPECT_EQ(screens->visits.back().sdata.house[HouseCate::Wall], 9);
+    EXPECT_EQ(screens->visits.back().sdata.house[HouseCate::CATE_WALL], 9);
     connect().saveFriLike(screens->visits.back().idx, 2, true);
     settle();
 
@@ -398,7 +398,7 @@ TEST_F(TwoPlayers, SeeEachOthersEntriesLikesAndWashes) {
     EXPECT_EQ(data().getBonusExp(), 1);
     EXPECT_EQ(data().getFriLike(), 1);
     EXPECT_EQ(data().getFriWash(), 2);
-    board().getMoreList(BoardOrder::MyDb, 0);
+    board().getMoreList(BoardOrder::ORDER_MY_DB, 0);
     settle();
     EXPECT_EQ(screens->page.at(0).vote, 1);
     connect().removeData(entry.idx);

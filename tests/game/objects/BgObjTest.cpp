@@ -22,11 +22,11 @@ protected:
 };
 
 TEST_F(Kitchen, APreviewGivesWayToWhatThePlayerChose) {
-    DataMgr::getInstance().setHouseSetValue(HouseCate::Carpet, 12);
+    DataMgr::getInstance().setHouseSetValue(HouseCate::CATE_CARPET, 12);
     BgObj room;
     room.initBg();
-    room.changeBg(HouseCate::Wall, 15);
-    room.changeBg(HouseCate::Table, 0);
+    room.changeBg(HouseCate::CATE_WALL, 15);
+    room.changeBg(HouseCate::CATE_TABLE, 0);
     EXPECT_EQ(pictures(room), (Names{"Wall16", "Floor6", "tableA0000", "tableB0000", "carpet0012"}));
 
     room.restoreBg();

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(Avatar, EveryItemOfTheWardrobeAndEveryCustomerHasItsPicture) {
-    for (const FashionCate slot : {Char, Cloth, Cap, Glass, Hand, Ear, Band})
+    for (const FashionCate slot : {CATE_CHAR, CATE_CLOTH, CATE_CAP, CATE_GLASS, CATE_HAND, CATE_EAR, CATE_BAND})
         for (int item = 0; item < InGameConst::CATE_MAX_FASHION_ARR[slot]; ++item) {
             avatar().changeOneFashion(slot, item);
             EXPECT_EQ(avatar().shownFashion()[slot], item);
@@ -60,17 +60,17 @@ TEST_F(Avatar, OnlyShowingALookLeavesThePlayersOutfitAlone) {
     const DorvaObj braceletAlone{{3, 4, -1, -1, 2, -1, 5}};
     avatar().parseObj(braceletAlone);
     avatar().changeCusFashion(2);
-    avatar().changeOneFashion(Ear, -1, false);
+    avatar().changeOneFashion(CATE_EAR, -1, false);
     avatar().changeAllFashion();
     EXPECT_EQ(avatar().shownFashion(), braceletAlone);
 
-    avatar().changeOneFashion(Ear, -1);
-    EXPECT_EQ(avatar().getCateFashion(Band), -1);
+    avatar().changeOneFashion(CATE_EAR, -1);
+    EXPECT_EQ(avatar().getCateFashion(CATE_BAND), -1);
     EXPECT_EQ(bone("Bracelet").alpha(), 0);
 }
 
 TEST_F(Avatar, HandsAndMouthBelongToTheLookThatIsShown) {
-    avatar().changeOneFashion(Hand, 1);
+    avatar().changeOneFashion(CATE_HAND, 1);
     EXPECT_EQ(bone("L_hand_1").take(), "ic1");
 
     avatar().changeCusFashion(1);
@@ -120,7 +120,7 @@ TEST_F(Avatar, TheThumbnailIsKeptUntilItIsForced) {
     EXPECT_EQ(first.at(0, 0).a, 0);
     EXPECT_EQ(first.at(14, 81), (engine::Pixel{0x00, 0x9E, 0xBA, 0xFF}));
 
-    avatar().changeOneFashion(Char, 2);
+    avatar().changeOneFashion(CATE_CHAR, 2);
     EXPECT_TRUE(engine::decodePicture(avatar().getCharThumbPng()) == first);
     EXPECT_TRUE(avatar().getCharThumb() == first);
     EXPECT_FALSE(avatar().getCharThumb(true) == first);

@@ -124,7 +124,7 @@ TEST_F(Dialog, ThreeAnswersLeaveTheMessageUp) {
 TEST_F(Dialog, EveryMessageFitsItsFrameLegiblyInEveryLanguage) {
     for (const Lang language : {Lang::Ko, Lang::En, Lang::Ja}) {
         startRun();
-        AppCodes::getInstance().lang = language;
+        AppCodes::getInstance().LANG = language;
         stage().addChild(PopMsg::share());
         data().setBonusExp(999);
         for (int type = 0; type <= static_cast<int>(AdRewardFail); ++type) {

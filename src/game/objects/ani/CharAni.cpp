@@ -147,8 +147,8 @@ void CharAni::changeOneFashion(FashionCate slot, int item, bool store) {
     if (store)
         _stored[slot] = item;
     _rig.wear(slot, item);
-    if (slot == FashionCate::Ear && item == -1)
-        changeOneFashion(FashionCate::Band, -1, store);
+    if (slot == FashionCate::CATE_EAR && item == -1)
+        changeOneFashion(FashionCate::CATE_BAND, -1, store);
 }
 
 void CharAni::changeAllFriendFashion(const DorvaObj& outfit) {

@@ -16,6 +16,7 @@ class CharAni : public engine::Sprite, public Single<CharAni> {
 public:
     using enum CharScene;
     using enum CharAniType;
+    using enum FashionCate;
 
     CharAni();
 

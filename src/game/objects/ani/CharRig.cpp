@@ -62,7 +62,7 @@ std::string numbered(std::string_view prefix, int item) {
 
 void CharRig::wear(FashionCate slot, int item) {
     const auto places = placesOf(slot);
-    const std::string_view letter = slot == FashionCate::Cloth ? "t" : "i";
+    const std::string_view letter = slot == FashionCate::CATE_CLOTH ? "t" : "i";
     if (!places.front().in(_armature).hasTake(numbered(letter, item)))
         item = InGameConst::DEFAULT_OUTFIT[slot];
     _shown[slot] = item;
@@ -71,15 +71,15 @@ void CharRig::wear(FashionCate slot, int item) {
     for (const Place& place : places) {
         engine::Armature& part = place.in(_armature);
         // Whether the tool is seen is the business of the takes.
-        if (slot != FashionCate::Hand)
+        if (slot != FashionCate::CATE_HAND)
             part.setAlpha(item == NOTHING ? 0 : 1);
-        if (slot == FashionCate::Band)
+        if (slot == FashionCate::CATE_BAND)
             part.play(take);
         else
             part.hold(take);
     }
 
-    if (slot == FashionCate::Char) {
+    if (slot == FashionCate::CATE_CHAR) {
         _armature.child("Hair_3").setAlpha(item == WITHOUT_HAIR_3 ? 0 : 1);
         _armature.child("Hair_4").setAlpha(item == WITHOUT_HAIR_4 ? 0 : 1);
         showMouth();
@@ -125,8 +125,8 @@ void CharRig::applyToken(std::string_view token) {
 }
 
 void CharRig::showHands() {
-    const bool grips = _shown[FashionCate::Hand] != NOTHING && _armature.child("Stick").alpha() == 1;
-    const int face = _shown[FashionCate::Char];
+    const bool grips = _shown[FashionCate::CATE_HAND] != NOTHING && _armature.child("Stick").alpha() == 1;
+    const int face = _shown[FashionCate::CATE_CHAR];
     _armature.child("L_hand_1").hold(numbered(std::string{'i', grips ? 'c' : _leftHand}, face));
     _armature.child("R_hand_1").hold(numbered(std::string{'i', _rightHand}, face));
 }
@@ -134,7 +134,7 @@ void CharRig::showHands() {
 void CharRig::showMouth() {
     engine::Armature& mouth = _armature.child("Mouth");
     const bool chews = _mouth == CHEWING;
-    mouth.hold(chews ? numbered(CHEWING, _shown[FashionCate::Char]) : _mouth);
+    mouth.hold(chews ? numbered(CHEWING, _shown[FashionCate::CATE_CHAR]) : _mouth);
     if (chews)
         mouth.child("MouthI").play("m1");
 }

@@ -30,13 +30,13 @@ TextStyle caption(HAlign align, Colour colour) {
 }
 
 bool isOwn(const BoardData& entry) {
-    return entry.id == AppCodes::getInstance().deviceId;
+    return entry.id == AppCodes::getInstance().DEVICE_ID;
 }
 
 VoteState voteStateOf(const BoardData& entry, BoardOrder order) {
-    if ((order != BoardOrder::Time && order != BoardOrder::Vote) || isOwn(entry))
-        return VoteState::None;
-    return BoardMgr::getInstance().findVote(entry.idx) ? VoteState::Done : VoteState::Ready;
+    if ((order != BoardOrder::ORDER_TIME && order != BoardOrder::ORDER_VOTE) || isOwn(entry))
+        return VoteState::VOTE_NONE;
+    return BoardMgr::getInstance().findVote(entry.idx) ? VoteState::VOTE_DONE : VoteState::VOTE_READY;
 }
 
 } // namespace
@@ -62,9 +62,9 @@ void BoardObj::init(const BoardData& entry, BoardOrder order) {
     _nick->setText(NICK_LINE.with(entry.nick));
     _likes->setText(LIKES_LINE.with(entry.vote));
     setVoteState(voteStateOf(entry, order));
-    _remBtn->setVisible(order == BoardOrder::MyDb);
-    _winMark->setVisible(order == BoardOrder::Win);
-    _photo->load(order == BoardOrder::MyLocal ? entry.filename : addresses::contestPhoto(entry.filename));
+    _remBtn->setVisible(order == BoardOrder::ORDER_MY_DB);
+    _winMark->setVisible(order == BoardOrder::ORDER_WIN);
+    _photo->load(order == BoardOrder::ORDER_MY_LOCAL ? entry.filename : addresses::contestPhoto(entry.filename));
 
     _whileShown.on(_likeBtn->triggered, [this] { like(); });
     _whileShown.on(_remBtn->triggered, [this] { askToRemove(); });
@@ -79,12 +79,12 @@ void BoardObj::clear() {
 
 void BoardObj::setVoteState(VoteState state) {
     _voteType = state;
-    _likeBtn->setVisible(state != VoteState::None);
-    _likeBtn->setUsed(state == VoteState::Done);
+    _likeBtn->setVisible(state != VoteState::VOTE_NONE);
+    _likeBtn->setUsed(state == VoteState::VOTE_DONE);
 }
 
 void BoardObj::like() {
-    if (_voteType != VoteState::Ready)
+    if (_voteType != VoteState::VOTE_READY)
         return;
     playSound(SOUND_LIKE);
     if (DataMgr::getInstance().getLevel() < DataMgr::MAX_LEVEL)
@@ -96,7 +96,7 @@ void BoardObj::like() {
 void BoardObj::afterVote(bool taken) {
     if (taken)
         _likes->setText(LIKES_LINE.with(saturated(_data.vote + 1LL)));
-    setVoteState(VoteState::Done);
+    setVoteState(VoteState::VOTE_DONE);
 }
 
 void BoardObj::askToRemove() const {

@@ -33,7 +33,7 @@ private:
     void askToRemove() const;
 
     BoardData _data;
-    VoteState _voteType = VoteState::None;
+    VoteState _voteType = VoteState::VOTE_NONE;
     LoadImage* _photo;
     engine::Image* _winMark;
     engine::TextField* _date;

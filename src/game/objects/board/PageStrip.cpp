@@ -26,7 +26,7 @@ PageStrip::PageStrip() {
 }
 
 void PageStrip::show(int entries, int currentPage, bool rewind) {
-    const int lastPage = (std::max(entries, 1) - 1) / BoardMgr::PAGE_SIZE;
+    const int lastPage = (std::max(entries, 1) - 1) / BoardView::MAX_PAGE_OBJ;
     for (int page = 0; page < MOST_PAGES; ++page) {
         PagingObj& button = *_buttons[page];
         button.setVisible(page <= lastPage);
