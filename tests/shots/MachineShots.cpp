@@ -7,14 +7,17 @@
 using game::StepId;
 using test::Cook;
 
-/// Each act of the grill, the square pan, the drink machine, the mixer and the ice-cube tray: with its hint, under
-/// the finger, and just done.
+/// Each act of the grill, the square pan, the drink machine, the mixer, the ice-cube tray, the pot, the hand mixer,
+/// the basket, the saucepan and the mixing bowl: with its hint, under the finger, and just done.
 TEST_P(Shots, Machines) {
     startAtHub();
     Cook cook{player};
     cook.enter();
     const std::vector<std::pair<StepId, std::string>> steps{
-        {StepId::Grill, "grill"}, {StepId::Drink, "drink"}, {StepId::CubeTray, "cubeTray"}};
+        {StepId::Grill, "grill"}, {StepId::Drink, "drink"},    {StepId::CubeTray, "cubeTray"},
+        {StepId::Pot, "pot"},     {StepId::Meringue, "whisk"}, {StepId::Basket, "basket"},
+        {StepId::Pan, "pan"},     {StepId::Bowl, "dough"},     {StepId::Bowl, "potato"}};
+    Cook::controller().bowlAct() = {0, 1};
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         Cook::controller().addSteps({step->first});
     Cook::controller().nextScene();

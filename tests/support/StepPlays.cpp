@@ -1,6 +1,7 @@
 #include "support/BenchGestures.h"
 #include "support/Cook.h"
 #include "support/FurtherGestures.h"
+#include "support/FurtherPlays.h"
 #include "support/MachineGestures.h"
 #include "support/StoveGestures.h"
 
@@ -85,6 +86,9 @@ const std::map<StepId, StepPlay> STEP_PLAYS{
     {StepId::Drink, drink},           {StepId::CubeTray, fillCubeTray},
     {StepId::Steam, steamFood},       {StepId::SteamB, fillSteamBasket},
     {StepId::WidePot, cookInWidePot}, {StepId::Rice, cookRice},
+    {StepId::Pot, cookInPot},         {StepId::Meringue, whipCream},
+    {StepId::Basket, fillBasket},     {StepId::Pan, meltChocolate},
+    {StepId::Bowl, workBowl},
 };
 
 } // namespace

@@ -24,6 +24,7 @@ public:
     Signal<std::string_view> completed;  ///< A take that does not loop has reached its end, and rests there.
 
     void setOnClock(bool on);
+    [[nodiscard]] bool onClock() const { return !_clock.idle(); }
 
     /// From its start.
     void play(std::string_view take);

@@ -9,6 +9,7 @@
 #include "game/util/ZarnUtil.h"
 
 #include <array>
+#include <utility>
 
 namespace game {
 
@@ -117,7 +118,8 @@ void listenForStirring(ActRunner& runner, const Stir& how, const Done& done) {
         how.tool->moveBy(touch.movement());
         if (!how.inVessel(how.tool->position()))
             return;
-        runner.cook().playSound(SOUND_DOUGH_MIX_LOW);
+        if (how.sound)
+            runner.cook().playSound(*how.sound);
         const int direction = how.turning ? turning.follow(touch.movement()) : 1;
         if (direction == 0)
             return;
@@ -296,6 +298,33 @@ Act stir(std::string_view name, Stir how, Done done) {
     return {name, arm};
 }
 
+Act pound(std::string_view name, Pound how, Done done) {
+    const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
+        runner.cook().showShakeGuide(how.hint);
+        runner.listen(how.tool, [&, raised = false, count = 0](const Touch& touch) mutable {
+            if (!touch.moved())
+                return;
+            const float rise = touch.movement().y;
+            how.tool->setY(std::clamp(how.tool->y() + rise, how.top, how.bottom));
+            if (rise < 0) {
+                raised = true;
+                return;
+            }
+            if (rise == 0 || !std::exchange(raised, false))
+                return;
+            if (count++ == 0)
+                runner.cook().hideShakeGuide();
+            callIfSet(how.onStroke, count);
+            if (runner.cook().progressObj().incBar()) {
+                runner.cook().stopSound();
+                fadeOut(runner.stepScope(), *how.tool, 0.3s);
+                complete(runner, done);
+            }
+        });
+    };
+    return {name, arm};
+}
+
 Act useTool(std::string_view name, std::function<void(CallBackFunc)> start, std::function<void(float)> onUnit,
             Done done) {
     const auto arm = [start = std::move(start), onUnit = std::move(onUnit), done = std::move(done)](ActRunner& runner) {
@@ -306,6 +335,19 @@ Act useTool(std::string_view name, std::function<void(CallBackFunc)> start, std:
                 complete(runner, done);
             else if (code == CallBackFunc::UNIT)
                 callIfSet(onUnit, value);
+        });
+        start([reports](int code, float value) { reports->emit(code, value); });
+    };
+    return {name, arm};
+}
+
+Act awaitTool(std::string_view name, std::function<void(CallBackFunc)> start, Done done) {
+    const auto arm = [start = std::move(start), done = std::move(done)](ActRunner& runner) {
+        const auto reports = std::make_shared<Signal<int, float>>();
+        // The act's scope hears the first report only: a second one, from the same tool, finds the act ended.
+        runner.scope().on(*reports, [&](int code, float /*value*/) {
+            if (code == CallBackFunc::UNIT)
+                complete(runner, done);
         });
         start([reports](int code, float value) { reports->emit(code, value); });
     };

@@ -131,15 +131,33 @@ struct Stir {
     bool turning = false;
     /// The count begins at 1; the direction is 1 or -1.
     std::function<void(int count, int direction)> onStroke;
+    /// Of every move in the vessel; none where `onStroke` sounds the strokes itself.
+    std::optional<Effect> sound = SOUND_DOUGH_MIX_LOW;
 };
 
 /// A tool slides in and follows the finger. Its moves in the vessel fill the progress bar, and then it fades away.
 /// The sparkle is left to `done`.
 Act stir(std::string_view name, Stir how, Done done);
 
+struct Pound {
+    engine::DisplayObject* tool = nullptr;
+    float top = 0; ///< The tool moves up and down between these, and never sideways.
+    float bottom = 0;
+    int strokes = 3;
+    GuidePlace hint;
+    std::function<void(int stroke)> onStroke; ///< Counted from 1.
+};
+
+/// Moving a tool up and then down is one stroke. The last fills the bar, and the tool fades away; the sparkle is left
+/// to `done`.
+Act pound(std::string_view name, Pound how, Done done);
+
 /// A tool or a material that takes the touches itself. `start` hands it the callbacks through which it reports; what
 /// it reports after the act has ended is ignored.
 Act useTool(std::string_view name, std::function<void(CallBackFunc)> start,
             std::function<void(float fraction)> onUnit = {}, Done done = {});
+/// The same for one that reports only once, bare, when its work is done: an egg that has fallen, chips that have
+/// landed, a basket that is bound.
+Act awaitTool(std::string_view name, std::function<void(CallBackFunc)> start, Done done);
 
 } // namespace game

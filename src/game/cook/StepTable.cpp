@@ -1,15 +1,20 @@
 #include "game/cook/StepTable.h"
 
+#include "game/cook/ActBasket.h"
+#include "game/cook/ActBowl.h"
 #include "game/cook/ActCubeTray.h"
 #include "game/cook/ActCut.h"
 #include "game/cook/ActDrink.h"
 #include "game/cook/ActFreeze.h"
 #include "game/cook/ActFrypan.h"
 #include "game/cook/ActGrill.h"
+#include "game/cook/ActPan.h"
+#include "game/cook/ActPot.h"
 #include "game/cook/ActRice.h"
 #include "game/cook/ActSteam.h"
 #include "game/cook/ActSteamB.h"
 #include "game/cook/ActWash.h"
+#include "game/cook/ActWhisk.h"
 #include "game/cook/ActWidePot.h"
 #include "game/cook/CookObj.h"
 #include "game/cook/CustomerAct.h"
@@ -71,6 +76,11 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::SteamB, scene<ActSteamB>, always<0>, true},
     {StepId::WidePot, scene<ActWidePot>, always<0>, true},
     {StepId::Rice, scene<ActRice>, always<0>, true},
+    {StepId::Pot, scene<ActPot>, always<0>, true},
+    {StepId::Meringue, scene<ActWhisk>, onWhiskingMat, true},
+    {StepId::Basket, scene<ActBasket>, always<0>, true},
+    {StepId::Pan, scene<ActPan>, always<0>, true},
+    {StepId::Bowl, scene<ActBowl>, nextBowlType, true},
 });
 
 } // namespace

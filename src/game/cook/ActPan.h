@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/cook/CookStep.h"
+
+namespace engine {
+class Button;
+class Clip;
+} // namespace engine
+
+namespace game {
+
+class ChocoObj;
+class GasRangeObj;
+class LiquidObj;
+class PanObj;
+
+/// Chocolate melted over water: fill the saucepan, light the range, set the bowl in, tip in the chips, stir them
+/// until they have melted, and dip a brush in and lift it out. The type is the kind of chocolate.
+class ActPan : public CookStep {
+public:
+    explicit ActPan(CookServices& cook);
+
+    void init(int type) override;
+    void destroy() override;
+
+private:
+    [[nodiscard]] Act meltChocolate();
+    [[nodiscard]] Act dipBrush();
+
+    GasRangeObj& _range;
+    PanObj& _pan;
+    engine::Button* _fireBtn;
+    engine::Clip* _brush;
+    LiquidObj* _water;
+    ChocoObj* _chips;
+    engine::Clip* _paddle;
+};
+
+} // namespace game

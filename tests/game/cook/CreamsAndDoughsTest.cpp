@@ -1,0 +1,241 @@
+#include "engine/display/Image.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/Armature.h"
+#include "game/cook/ProgressObj.h"
+#include "support/CookTest.h"
+#include "support/FurtherPlays.h"
+#include "support/MachineGestures.h"
+#include "support/StoveGestures.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using engine::Point;
+using test::Cook;
+using test::Player;
+using testing::Contains;
+using testing::Not;
+
+class CreamsAndDoughs : public test::CookTest {
+protected:
+    void settleInto(std::string_view act) { test::settleInto(cook, act); }
+
+    void startAt(StepId step) {
+        startCooking();
+        test::startFurther(step, 1);
+        ASSERT_EQ(cook.waitForStep(), step);
+    }
+
+    /// Plays the step through, checks what it has made, and waits for its cheer.
+    void playThrough(StepId step, const std::function<void()>& made) {
+        ASSERT_EQ(cook.waitForStep(), step);
+        const int cheers = sounds.timesPlayed("scene_change") + sounds.timesPlayed("cook_complete");
+        test::playOf(step)(cook);
+        player.waitUntil([] { return Cook::nowAct().empty(); });
+        made();
+        player.waitUntil(
+            [&] { return sounds.timesPlayed("scene_change") + sounds.timesPlayed("cook_complete") > cheers; });
+        player.waitUntil([] { return !Cook::controller().nowStep(); });
+    }
+
+    /// What goes on moving under the cooking controller, which the hub has hidden.
+    static void collectRunning(const engine::DisplayObject& object, std::vector<std::string>& running) {
+        if (const auto* rig = dynamic_cast<const engine::Armature*>(&object); rig && rig->onClock())
+            running.emplace_back("an armature");
+        if (const auto* stream = dynamic_cast<const engine::ParticleSystem*>(&object);
+            stream && (stream->emitting() || stream->particleCount() > 0))
+            running.emplace_back("particles");
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object))
+            for (const auto& child : sprite->children())
+                collectRunning(*child, running);
+    }
+
+    static float alphaOf(const std::string& picture) { return Player::findAll(picture).at(0)->alpha(); }
+    static float bar() { return Cook::controller().progressObj().fraction(); }
+};
+
+TEST_F(CreamsAndDoughs, EachIsPlayedByTouchesTwiceInARowToTheCheer) {
+    using enum StepId;
+    const auto madeCream = [] { EXPECT_EQ(alphaOf("potLemonLiquidMix0000"), 1); };
+    int whips = 0;
+    int bindings = 0;
+    const auto whipped = [&] { EXPECT_EQ(sounds.timesPlayed("grind_end"), ++whips); };
+    const auto bound = [&] { EXPECT_EQ(sounds.timesPlayed("vinyl"), ++bindings); };
+    const auto melted = [] { EXPECT_EQ(alphaOf("panChocoMix0000"), 1); };
+    const std::vector<std::pair<StepId, std::function<void()>>> plays{
+        {Pot, madeCream}, {Pot, madeCream}, {Meringue, whipped}, {Meringue, whipped},
+        {Basket, bound},  {Basket, bound},  {Pan, melted},       {Pan, melted},
+    };
+    startCooking();
+    std::vector<StepId> queued;
+    for (const auto& play : plays)
+        queued.push_back(play.first);
+    Cook::controller().addSteps(queued);
+    Cook::controller().nextScene();
+    for (const auto& [step, made] : plays) {
+        SCOPED_TRACE(static_cast<int>(step));
+        playThrough(step, made);
+    }
+}
+
+TEST_F(CreamsAndDoughs, TheBowlMakesADoughAndMashesAPotatoInTheOrderQueued) {
+    startCooking();
+    Cook::controller().bowlAct() = {1, 0, 7};
+    test::startFurther(StepId::Bowl, 4);
+    const auto mashed = [] { EXPECT_TRUE(Player::sees("bowlSPotato0003")); };
+    const auto mixed = [] { EXPECT_EQ(alphaOf("bowlWheatMix0000"), 1); };
+    for (const auto& made : std::vector<std::function<void()>>{mashed, mixed, mixed, mixed})
+        playThrough(StepId::Bowl, made);
+}
+
+TEST_F(CreamsAndDoughs, AMissedLemonAndAStirBesideThePotWaitForAnotherTry) {
+    startAt(StepId::Pot);
+    settleInto("fire");
+    player.tap({420, 370});
+    settleInto("butter");
+    test::cutButter(player, {312, 412});
+    settleInto("egg");
+    test::breakEgg(player, {430, 320}, {240, 370});
+    settleInto("addMat");
+    player.drag({400, 360}, {400, 200});
+    EXPECT_EQ(Cook::nowAct(), "addMat");
+    player.drag({400, 360}, {240, 440});
+    test::settleInto(cook, "lemonLiquid");
+    test::tip(player, {350, 350});
+    player.waitUntil([] { return Cook::nowAct() != "lemonLiquid"; });
+    player.release();
+
+    test::settleInto(cook, "lemonLiquidMix");
+    const int swishes = sounds.timesPlayed("hook_in") + sounds.timesPlayed("hook_out");
+    player.press({320, 430});
+    test::circle(player, {400, 200}, 40);
+    EXPECT_EQ(bar(), 0) << "the paddle went round beside the pot";
+    test::circle(player, {240, 430}, 40);
+    EXPECT_FLOAT_EQ(bar(), 0.2F);
+    EXPECT_EQ(sounds.timesPlayed("hook_in") + sounds.timesPlayed("hook_out"), swishes + 2)
+        << "at the 1st and 26th stroke";
+    EXPECT_EQ(sounds.timesPlayed("dough_mix_low"), 0);
+    player.release();
+}
+
+TEST_F(CreamsAndDoughs, TheMixerSpringsBackFromAShortLoweringAndRunsOnlyAfterTheNextTap) {
+    startAt(StepId::Meringue);
+    for (const char* act : {"butter", "cream", "sugar"}) {
+        test::settleInto(cook, act);
+        if (std::string_view(act) == "butter")
+            test::cutButter(player, {300, 500});
+        else if (std::string_view(act) == "cream")
+            test::tip(player, {350, 450});
+        else
+            test::shake(player, {350, 450}, 6);
+        player.waitUntil([act] { return Cook::nowAct() != act; });
+        player.release();
+    }
+    test::settleInto(cook, "whisker");
+    const Point grip{300, 400};
+    player.press(grip);
+    for (int move = 0; move < 9; ++move)
+        player.moveTo(grip + Point{0, 5.0F * static_cast<float>(move + 1)});
+    player.release();
+    player.wait(0.2s);
+    player.press(grip);
+    player.moveTo(grip + Point{0, 1});
+    player.release();
+    player.tap(grip);
+    EXPECT_EQ(sounds.timesPlayed("grind_start"), 0) << "45 points do not lower it, and it springs back";
+
+    player.press(grip);
+    player.moveTo(grip + Point{0, 23});
+    player.moveTo(grip + Point{0, 46});
+    player.release();
+    EXPECT_EQ(sounds.timesPlayed("grind_start"), 0) << "the touch that lowers it does not switch it on";
+    player.tap(grip);
+    EXPECT_EQ(sounds.timesPlayed("grind_start"), 1);
+    EXPECT_THAT(sounds.audible(), Contains("grind_ing"));
+    player.waitUntil([] { return Cook::nowAct() != "whisker"; });
+    EXPECT_THAT(sounds.audible(), Not(Contains("grind_ing")));
+}
+
+TEST_F(CreamsAndDoughs, TheBatterWaitsForATiltFarEnoughAndThenPoursWithoutTheFinger) {
+    startAt(StepId::Basket);
+    test::settleInto(cook, "dough");
+    player.drag({360, 420}, {360, 376}, 0.1s);
+    player.wait(0.5s);
+    EXPECT_EQ(bar(), 0) << "44 points short of the 45 that tip it";
+    player.drag({360, 420}, {360, 370}, 0.1s);
+    player.wait(0.5s);
+    EXPECT_GT(bar(), 0.2F);
+    player.waitUntil([] { return bar() == 1; });
+}
+
+TEST_F(CreamsAndDoughs, TheChipsWaitForAFullTiltAndTheBrushForALiftPastTheEdge) {
+    startAt(StepId::Pan);
+    test::pourUntilDone(cook, "water", {360, 380});
+    test::settleInto(cook, "fire");
+    player.tap({420, 400});
+    test::settleInto(cook, "choco");
+    player.drag({366, 376}, {366, 347}, 0.1s);
+    player.wait(1.5s);
+    EXPECT_FALSE(Player::sees("panChoco0000")) << "29 points short of the 30 that tip it";
+    player.drag({366, 376}, {366, 326}, 0.1s);
+    test::stirUntilDone(cook, "chocoMix", {360, 330}, {240, 480});
+    test::settleInto(cook, "addMat");
+    player.drag({400, 354}, {240, 440});
+    test::settleInto(cook, "removeMat");
+    player.drag({240, 460}, {120, 354});
+    EXPECT_EQ(Cook::nowAct(), "removeMat") << "x 120 is still over the pan";
+    EXPECT_TRUE(Player::sees("panMat00001")) << "back in the pan";
+    player.drag({240, 460}, {119, 354});
+    EXPECT_EQ(Cook::nowAct(), "");
+}
+
+TEST_F(CreamsAndDoughs, ThePounderCountsAStrokeOnlyDownAfterUp) {
+    startCooking();
+    Cook::controller().bowlAct() = {1};
+    test::startFurther(StepId::Bowl, 1);
+    test::settleInto(cook, "addMat");
+    player.drag({400, 380}, {240, 500});
+    test::settleInto(cook, "addPounder");
+    player.drag({400, 300}, {240, 420});
+    test::settleInto(cook, "pound");
+    player.press({240, 440});
+    for (const float move : {20.0F, 20.0F, 0.0F, -10.0F, 10.0F, -200.0F, 300.0F})
+        player.moveTo(Player::findAll("pounder0000").at(0)->stageBounds().centre() + Point{0, move});
+    player.release();
+    EXPECT_FLOAT_EQ(bar(), 2.0F / 3) << "down first counts nothing";
+}
+
+TEST_F(CreamsAndDoughs, WalkingOutInAnyActLeavesNothingSoundingOrShowing) {
+    using enum StepId;
+    const std::vector<std::pair<StepId, std::vector<const char*>>> acts{
+        {Pot, {"fire", "butter", "butterLiquidBoil", "egg", "addMat", "lemonLiquid", "lemonLiquidMix"}},
+        {Meringue, {"butter", "cream", "sugar", "whisker"}},
+        {Basket, {"dough", "basket"}},
+        {Pan, {"water", "fire", "choco", "chocoMix", "addMat", "removeMat"}},
+        {Bowl, {"wheat", "rice", "milk", "sugar", "salt", "baking", "wheatMix"}},
+    };
+    startCooking();
+    for (const auto& [step, names] : acts) {
+        for (const char* act : names) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(step)) + " " + act);
+            test::startFurther(step, 1);
+            test::walkOutDuring(cook, act);
+            const std::size_t played = sounds.played().size();
+            player.wait(2s);
+            for (std::size_t i = played; i < sounds.played().size(); ++i)
+                ADD_FAILURE() << sounds.played()[i].name << " played in the hub";
+            for (const std::string& still : sounds.audible())
+                EXPECT_TRUE(still.starts_with("music")) << still << " sounds on in the hub";
+            std::vector<std::string> running;
+            collectRunning(Cook::controller(), running);
+            EXPECT_THAT(running, testing::IsEmpty());
+            sendAwayWhatGreetsAnArrival();
+            cook.enter();
+        }
+    }
+}
+
+} // namespace
+} // namespace game
