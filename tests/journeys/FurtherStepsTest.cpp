@@ -2,8 +2,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/CookwareAni.h"
+#include "game/cook/tool/SteamBObj.h"
 #include "support/CookTest.h"
 #include "support/Looks.h"
+#include "support/StoveGestures.h"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +39,17 @@ std::vector<std::string> leftRunning(const engine::DisplayObject& object) {
             for (std::string& inside : leftRunning(*child))
                 running.push_back(std::move(inside));
     return running;
+}
+
+template <typename T>
+const T* findUnder(const engine::DisplayObject& object) {
+    if (const auto* found = dynamic_cast<const T*>(&object))
+        return found;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object))
+        for (const auto& child : sprite->children())
+            if (const T* found = findUnder<T>(*child))
+                return found;
+    return nullptr;
 }
 
 /// A touch that comes close to what an act asks for, and is not it.
@@ -179,6 +192,73 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
             EXPECT_THAT(again[later].second, testing::ContainerEq(first[later].second)) << first[later].first;
         leaveAfterTheStep();
     }
+}
+
+/// One further step alone, played up to one of its acts.
+class FurtherStep : public test::CookTest {
+protected:
+    void playUpTo(StepId step, std::string_view act) {
+        startCooking();
+        cook.skipTo(StepId::Frypan);
+        Cook::controller().addSteps({step});
+        Cook::controller().nextScene();
+        struct There {};
+        Player impatient{[this, act] {
+            tick();
+            if (Cook::nowAct() == act)
+                throw There{};
+        }};
+        EXPECT_THROW((Cook{impatient, cook.wishes}.playStep()), There);
+        player.release();
+        player.wait(0.35s);
+    }
+
+    static float bar() { return Cook::controller().progressObj().fraction(); }
+};
+
+TEST_F(FurtherStep, TheRiceRisesFromBelowAsTheBowlPoursIt) {
+    playUpTo(StepId::Rice, "bowl");
+    EXPECT_FALSE(Player::sees("potRiceWater"));
+    test::tip(player, {390, 335});
+    player.waitUntil([] { return Player::sees("potRiceWater"); });
+    EXPECT_NEAR(Player::findAll("potRiceWater").back()->stageBounds().y, 459.4, 0.01);
+    player.waitUntil([] { return Cook::nowAct() != "bowl"; });
+    player.release();
+    EXPECT_EQ(Player::findAll("potRiceWater").back()->stageBounds().y, 400);
+}
+
+TEST_F(FurtherStep, FoodLetGoWhereOnlyTheLidWillComeIsInTheBasket) {
+    playUpTo(StepId::SteamB, "addMat");
+    const auto* basket = findUnder<SteamBObj>(Cook::controller());
+    ASSERT_NE(basket, nullptr);
+    constexpr Point UNDER_THE_LID{240, 320};
+    ASSERT_TRUE(basket->covers(UNDER_THE_LID));
+    ASSERT_FALSE(Player::findAll("steam0000").back()->stageBounds().contains(UNDER_THE_LID));
+    player.drag({400, 357}, UNDER_THE_LID);
+    player.wait(engine::TICK);
+    EXPECT_EQ(Cook::nowAct(), "");
+    EXPECT_TRUE(Player::sees("steamSPotato"));
+}
+
+TEST_F(FurtherStep, StirredOffThePotNothingCountsAndAPaddleTakenOutOfTheWindowStaysOnIt) {
+    playUpTo(StepId::WidePot, "waterMix");
+    player.press({360, 430});
+    player.moveTo({700, -200});
+    test::circle(player, {420, 80}, 30);
+    player.release();
+    EXPECT_EQ(bar(), 0);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_DOUGH_MIX_LOW.name), 0);
+    const engine::Rect paddle = Player::findAll("paddle0000").back()->stageBounds();
+    EXPECT_TRUE((engine::Rect{0, 0, engine::STAGE_SIZE.width, engine::STAGE_SIZE.height}).intersects(paddle))
+        << "the paddle is out of reach";
+
+    player.press("paddle0000");
+    player.moveTo({250, 450}, 0.2s);
+    test::circle(player, {250, 450}, 100);
+    EXPECT_GT(bar(), 0.4F);
+    test::circle(player, {250, 450}, 100);
+    player.release();
+    player.waitUntil([] { return Cook::controller().nowStep() == StepId::Wash; });
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
