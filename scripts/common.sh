@@ -9,6 +9,10 @@ install_packages() {
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "Missing packages: ${missing[*]}. The scripts install them with apt-get: run them as root or with sudo." >&2
+        exit 1
+    fi
     echo "Installing ${missing[*]}"
     ((EUID == 0)) || root=(sudo)
     "${root[@]}" apt-get update -qq

@@ -1,10 +1,14 @@
 #include "engine/audio/SdlMixer.h"
 
+#include "engine/core/Hush.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace engine {
@@ -17,6 +21,8 @@ constexpr Uint32 FRAME_BYTES = SPEAKERS * sizeof(Sint16);
 constexpr int BUFFER_FRAMES = 512;
 
 bool openDevice() {
+    // A machine without sound makes the sound library print a page of its search; we say it in one line.
+    const Hush hush{STDERR_FILENO};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) == 0)
@@ -37,6 +43,7 @@ SdlMixer::SdlMixer() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!openDevice())
         throw std::runtime_error{std::string{"cannot start sound: "} + SDL_GetError()};
+    std::fputs("No sound device was found: the game plays silently.\n", stderr);
 }
 
 SdlMixer::~SdlMixer() {

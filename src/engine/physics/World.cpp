@@ -1,14 +1,26 @@
 #include "engine/physics/World.h"
 
+#include "engine/core/Hush.h"
 #include "engine/core/Time.h"
 
 #include <chipmunk/chipmunk.h>
 
 #include <array>
+#include <unistd.h>
 
 namespace engine {
 
-World::World(Forces forces) : _space(cpSpaceNew(), cpSpaceFree) {
+namespace {
+
+/// The physics library greets standard output when it makes its first space.
+cpSpace* newSpace() {
+    const Hush hush{STDOUT_FILENO};
+    return cpSpaceNew();
+}
+
+} // namespace
+
+World::World(Forces forces) : _space(newSpace(), cpSpaceFree) {
     cpSpaceSetGravity(_space.get(), cpv(forces.gravity.x, forces.gravity.y));
     cpSpaceSetDamping(_space.get(), std::exp(-static_cast<double>(forces.drag)));
 }
