@@ -8,11 +8,6 @@ namespace test {
 
 using engine::Point;
 
-void settleInto(Cook& cook, std::string_view act) {
-    cook.waitForAct(act);
-    cook.player.wait(0.35s);
-}
-
 void cutButter(Player& player, Point butter) {
     player.wait(0.3s);
     player.drag(butter + Point{0, -20}, butter + Point{0, 60}, 0.2s);
@@ -33,24 +28,6 @@ void stirUntilDone(Cook& cook, std::string_view act, Point grip, Point round) {
         circle(cook.player, round, 30);
     cook.player.release();
 }
-
-void pourUntilDone(Cook& cook, std::string_view act, Point at) {
-    settleInto(cook, act);
-    tip(cook.player, at);
-    cook.player.waitUntil([act] { return Cook::nowAct() != act; });
-    cook.player.release();
-}
-
-namespace {
-
-void shakeUntilDone(Cook& cook, std::string_view act, Point at) {
-    settleInto(cook, act);
-    shake(cook.player, at, 6);
-    cook.player.release();
-    cook.player.waitUntil([act] { return Cook::nowAct() != act; });
-}
-
-} // namespace
 
 void cookInPot(Cook& cook) {
     Player& player = cook.player;

@@ -17,16 +17,11 @@ void fillBasket(Cook& cook);
 void meltChocolate(Cook& cook);
 void workBowl(Cook& cook);
 
-/// Waits until the act takes touches, and a moment more for what it brings in to settle.
-void settleInto(Cook& cook, std::string_view act);
-
 /// Cuts the butter once it has settled.
 void cutButter(Player& player, engine::Point butter);
 /// Knocks the egg twice and breaks it where it is held.
 void breakEgg(Player& player, engine::Point egg, engine::Point held);
 /// Takes hold of the tool and goes round the vessel until the act has ended.
 void stirUntilDone(Cook& cook, std::string_view act, engine::Point grip, engine::Point round);
-/// Tips a dispenser and holds it until the act has ended.
-void pourUntilDone(Cook& cook, std::string_view act, engine::Point at);
 
 } // namespace test

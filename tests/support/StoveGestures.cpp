@@ -6,6 +6,24 @@ namespace test {
 
 using engine::Point;
 
+Player& settleInto(Cook& cook, std::string_view act) {
+    cook.waitForAct(act);
+    cook.player.wait(0.35s);
+    return cook.player;
+}
+
+void pourUntilDone(Cook& cook, std::string_view act, Point at) {
+    tip(settleInto(cook, act), at);
+    cook.player.waitUntil([act] { return Cook::nowAct() != act; });
+    cook.player.release();
+}
+
+void shakeUntilDone(Cook& cook, std::string_view act, Point at) {
+    shake(settleInto(cook, act), at, 6);
+    cook.player.release();
+    cook.player.waitUntil([act] { return Cook::nowAct() != act; });
+}
+
 void tip(Player& player, Point at) {
     player.press(at);
     player.moveTo(at + Point{0, -80});
