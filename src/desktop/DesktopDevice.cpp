@@ -35,7 +35,7 @@ std::string localeSetting() {
 
 } // namespace
 
-std::string DesktopDevice::locale() const {
+std::string DesktopDevice::localeName() {
     const std::string setting = localeSetting();
     std::string name = setting.substr(0, setting.find_first_of(".@"));
     std::replace(name.begin(), name.end(), '_', '-');

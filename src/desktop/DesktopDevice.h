@@ -14,7 +14,9 @@ public:
     [[nodiscard]] bool quitting() const { return _quitting; }
 
     /// From LC_ALL, LC_MESSAGES or LANG: "ko_KR.UTF-8" is "ko-KR". Where they name no language it is "en-US".
-    [[nodiscard]] std::string locale() const override;
+    [[nodiscard]] std::string locale() const override { return localeName(); }
+    /// As "ko-KR", from the environment.
+    [[nodiscard]] static std::string localeName();
     [[nodiscard]] engine::WallTime wallTime() const override;
     [[nodiscard]] std::chrono::milliseconds uptime() const override;
     [[nodiscard]] std::chrono::seconds utcOffset() const override;

@@ -1,6 +1,7 @@
 #include "desktop/DataFolder.h"
 #include "desktop/Heap.h"
 #include "desktop/Host.h"
+#include "desktop/StartFailure.h"
 
 #include <CLI/CLI.hpp>
 
@@ -43,8 +44,12 @@ int main(int argc, char** argv) {
         desktop::Host{options}.run();
     } catch (const CLI::Success& request) {
         return app.exit(request);
+    } catch (const CLI::ParseError& mistake) {
+        std::cerr << "dorva: " << mistake.what() << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "dorva: " << error.what() << '\n';
+        desktop::showStartFailure(error.what());
         return 1;
     }
     return 0;

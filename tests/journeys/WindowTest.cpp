@@ -67,4 +67,25 @@ TEST_F(Window, TheProgramIsClickedThroughToTheHubAndQuitsThroughItsDialog) {
     EXPECT_EQ(game.status(), 0);
 }
 
+TEST_F(Window, AGameThatCannotStartSaysWhyInAWindow) {
+    const test::TempDir home;
+    const std::string program = std::filesystem::path{assetDir()}.replace_filename("dorva");
+    const char* sanitizing = std::getenv("ASAN_OPTIONS");
+    // As from the desktop's menu: nobody reads what it prints.
+    test::Process game{screen.commandOn(
+        {"LANG=en_US.UTF-8", std::string{"ASAN_OPTIONS="} + (sanitizing ? sanitizing : "") + ":detect_leaks=0", "sh",
+         "-c", R"(exec "$0" --data-dir "$1" </dev/null >/dev/null 2>&1)", program, home.write("file", "") + "/below"})};
+    const auto within = [](const std::function<bool()>& condition) {
+        for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
+            if (condition())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(within([&] { return screen.focusWindow("Dorva's Kitchen"); }));
+    EXPECT_FALSE(game.status()) << "it waits for the player to read it";
+    screen.pressEscape();
+    EXPECT_TRUE(within([&] { return game.status().has_value(); }));
+    EXPECT_EQ(game.status(), 1);
+}
+
 } // namespace

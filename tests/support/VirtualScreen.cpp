@@ -46,6 +46,13 @@ void VirtualScreen::pressEscape() const {
     operate({"xdotool", "key", "Escape"});
 }
 
+bool VirtualScreen::focusWindow(const std::string& title) const {
+    // A window without a class of its own, as a bare message box is, escapes the search of xdotool.
+    const char* focus = R"(window=$(xwininfo -root -tree | grep -F "\"$0\"" | awk '{ print $1; exit }')
+                           [ -n "$window" ] && xdotool windowfocus --sync "$window")";
+    return Process{commandOn({"sh", "-c", focus, title})}.wait() == 0;
+}
+
 void VirtualScreen::operate(std::vector<std::string> command) const {
     if (Process{commandOn(std::move(command))}.wait() != 0)
         throw std::runtime_error{"xdotool failed"};

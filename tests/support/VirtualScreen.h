@@ -17,6 +17,8 @@ public:
 
     void click(engine::Point at) const;
     void pressEscape() const;
+    /// Gives the keyboard to the window with that title, and tells whether there is one.
+    [[nodiscard]] bool focusWindow(const std::string& title) const;
     /// Whether the window looks like the picture around that place.
     [[nodiscard]] bool matches(const engine::Bitmap& picture, engine::Point around) const;
 
