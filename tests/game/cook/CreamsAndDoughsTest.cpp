@@ -1,7 +1,9 @@
 #include "engine/display/Image.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/Armature.h"
+#include "game/cook/CookScene.h"
 #include "game/cook/ProgressObj.h"
+#include "game/cook/ani/BasketAni.h"
 #include "support/CookTest.h"
 #include "support/FurtherPlays.h"
 #include "support/MachineGestures.h"
@@ -77,6 +79,37 @@ TEST_F(CreamsAndDoughs, EachIsPlayedByTouchesTwiceInARowToTheCheer) {
     for (const auto& [step, made] : plays) {
         SCOPED_TRACE(static_cast<int>(step));
         playThrough(step, made);
+    }
+}
+
+TEST_F(CreamsAndDoughs, EveryBatterFillsItsOwnBasketAndEveryChocolateMelts) {
+    startCooking();
+    const auto basketLook = [] {
+        for (const auto& child : Cook::controller().nowScene()->children())
+            if (const auto* basket = dynamic_cast<const BasketAni*>(child.get()))
+                return dynamic_cast<const engine::Armature&>(*basket->children().front()).child("color1").take();
+        return std::string_view{};
+    };
+    const std::vector<std::pair<StepId, int>> kinds{{StepId::Basket, 1}, {StepId::Basket, 2}, {StepId::Basket, 3},
+                                                    {StepId::Basket, 4}, {StepId::Pan, 1},    {StepId::Pan, 2}};
+    std::vector<StepId> queue;
+    for (const auto& played : kinds)
+        queue.push_back(played.first);
+    Cook::controller().addSteps(queue);
+    Cook::controller().nextScene();
+    for (const auto& [step, kind] : kinds) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(step)) + " of kind " + std::to_string(kind));
+        ASSERT_EQ(cook.waitForStep(), step);
+        // No recipe of ours asks for these kinds, so the step is started again with one.
+        Cook::controller().nowScene()->init(kind);
+        const StepId made = step;
+        const int look = kind;
+        playThrough(step, [&] {
+            if (made == StepId::Basket)
+                EXPECT_EQ(basketLook(), "t" + std::to_string(look));
+            else
+                EXPECT_EQ(alphaOf("panChocoMix000" + std::to_string(look)), 1);
+        });
     }
 }
 
