@@ -79,9 +79,12 @@ Act ActPan::meltChocolate() {
                    .moves = STROKES,
                    .hintAt = {240, 510},
                    .turning = true,
-                   .onStroke = [this](int /*count*/, int direction) {
-                       _pan.act(ToolAct::ChocoMix, 1.0F / STROKES, static_cast<float>(direction));
-                   }};
+                   .onStroke =
+                       [this](int /*count*/, int direction) {
+                           _pan.act(ToolAct::ChocoMix, 1.0F / STROKES, static_cast<float>(direction));
+                       },
+                   .silencedAtEnd = false,
+                   .fadeTime = 0.5s};
     return stir("chocoMix", how, [this] { _cook.progressObj().clearEff(); });
 }
 

@@ -126,8 +126,9 @@ void listenForStirring(ActRunner& runner, const Stir& how, const Done& done) {
         const bool mixed = countMove(runner.cook(), count);
         callIfSet(how.onStroke, count, direction);
         if (mixed) {
-            runner.cook().stopSound();
-            fadeOut(runner.stepScope(), *how.tool, 0.3s);
+            if (how.silencedAtEnd)
+                runner.cook().stopSound();
+            fadeOut(runner.stepScope(), *how.tool, how.fadeTime);
             complete(runner, done);
         }
     };

@@ -133,6 +133,9 @@ struct Stir {
     std::function<void(int count, int direction)> onStroke;
     /// Of every move in the vessel; none where `onStroke` sounds the strokes itself.
     std::optional<Effect> sound = SOUND_DOUGH_MIX_LOW;
+    /// Whether the full bar cuts the stirring sound short, or lets it play to its end.
+    bool silencedAtEnd = true;
+    engine::Seconds fadeTime = 0.3s;
 };
 
 /// A tool slides in and follows the finger. Its moves in the vessel fill the progress bar, and then it fades away.
