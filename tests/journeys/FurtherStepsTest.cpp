@@ -66,6 +66,7 @@ const std::vector<Fumble> FUMBLES{
     {StepId::Steam, "open", {240, 470}, {0, -5}, 3},   {StepId::Steam, "open", {240, 470}, {0, 20}, 5},
     {StepId::Steam, "open", {440, 300}, {0, -20}, 3},  {StepId::Steam, "removeMat", {240, 470}, {-120, -70}},
     {StepId::SteamB, "addMat", {400, 357}, {60, 340}}, {StepId::WidePot, "addMat", {400, 360}, {60, 340}},
+    {StepId::Dough, "roll", {60, 300}, {0, 10}, 20},
 };
 
 /// A further step, which the test queues in the middle of a dish as a recipe would.
@@ -76,7 +77,8 @@ protected:
         cook.skipTo(StepId::Frypan);
         Cook::controller().addSteps(std::vector<StepId>(static_cast<std::size_t>(times), GetParam()));
         Cook::controller().nextScene();
-        ASSERT_EQ(cook.waitForStep(), GetParam());
+        // The step begins behind the cover; the player who plays it sees it from its first frame.
+        ASSERT_EQ(Cook::controller().nowStep(), std::nullopt);
     }
 
     /// A player who calls back as the step begins, and whenever one of its acts begins to wait for them.
@@ -263,6 +265,7 @@ TEST_F(FurtherStep, StirredOffThePotNothingCountsAndAPaddleTakenOutOfTheWindowSt
 
 INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
                          testing::Values(StepId::Steam, StepId::SteamB, StepId::WidePot, StepId::Rice));
+INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps, testing::Values(StepId::Dough));
 
 } // namespace
 } // namespace game

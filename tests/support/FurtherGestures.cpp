@@ -43,6 +43,21 @@ void cookInWidePot(Cook& cook) {
     player.release();
 }
 
+void rollDough(Cook& cook) {
+    constexpr int ROLLS = 3;
+    for (int roll = 0; roll < ROLLS; ++roll) {
+        Player& player = at(cook, "roll");
+        player.press({240, 535});
+        // Up and down over the board until the sheet is done, a move a frame.
+        for (int move = 0; Cook::nowAct() == "roll" && move < 200; ++move) {
+            const int phase = move % 22;
+            player.moveTo(Point{240, 480 + 10 * static_cast<float>(phase < 11 ? phase : 22 - phase)});
+        }
+        player.release();
+        player.wait(0.4s);
+    }
+}
+
 void cookRice(Cook& cook) {
     pourUntilDone(cook, "bowl", {390, 335});
     settleInto(cook, "fire").tap("fireBtn");

@@ -88,7 +88,7 @@ const std::map<StepId, StepPlay> STEP_PLAYS{
     {StepId::WidePot, cookInWidePot}, {StepId::Rice, cookRice},
     {StepId::Pot, cookInPot},         {StepId::Meringue, whipCream},
     {StepId::Basket, fillBasket},     {StepId::Pan, meltChocolate},
-    {StepId::Bowl, workBowl},
+    {StepId::Bowl, workBowl},         {StepId::Dough, rollDough},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/cook/ActGrill.h"
 #include "game/cook/ActPan.h"
 #include "game/cook/ActPot.h"
+#include "game/cook/ActDough.h"
 #include "game/cook/ActRice.h"
 #include "game/cook/ActSteam.h"
 #include "game/cook/ActSteamB.h"
@@ -76,6 +77,7 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::SteamB, scene<ActSteamB>, always<0>, true},
     {StepId::WidePot, scene<ActWidePot>, always<0>, true},
     {StepId::Rice, scene<ActRice>, always<0>, true},
+    {StepId::Dough, scene<ActDough>, always<0>, true},
     {StepId::Pot, scene<ActPot>, always<0>, true},
     {StepId::Meringue, scene<ActWhisk>, onWhiskingMat, true},
     {StepId::Basket, scene<ActBasket>, always<0>, true},
