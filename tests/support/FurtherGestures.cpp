@@ -46,7 +46,7 @@ void cookInWidePot(Cook& cook) {
 void rollDough(Cook& cook) {
     constexpr int ROLLS = 3;
     for (int roll = 0; roll < ROLLS; ++roll) {
-        Player& player = at(cook, "roll");
+        Player& player = settleInto(cook, "roll");
         player.press({240, 535});
         // Up and down over the board until the sheet is done, a move a frame.
         for (int move = 0; Cook::nowAct() == "roll" && move < 200; ++move) {
