@@ -1,7 +1,11 @@
 #include "desktop/system/AlertDialog.h"
 #include "desktop/system/Toast.h"
+#include "engine/storage/Storage.h"
 #include "game/base/Text.h"
+#include "game/manager/DataMgr.h"
 #include "support/Shots.h"
+
+#include <filesystem>
 
 TEST_P(Shots, AlertAndToast) {
     start();
@@ -17,4 +21,24 @@ TEST_P(Shots, AlertAndToast) {
     desktop::Toast::show(game::Text{"사진을 저장했습니다.", "The photo has been saved.", "写真を保存しました。"}.str());
     player.wait(1s);
     shoot("system-alert");
+}
+
+TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
+    namespace fs = std::filesystem;
+    const fs::path save = engine::runtime().storage().hostPath("com.zarn.velmo.data2");
+    fs::create_directories(save.parent_path());
+    fs::create_symlink(save.filename(), save);
+    useStandIns();
+    start();
+    player.waitFor("bgPattern");
+    player.wait(0.5s);
+    shoot("save-unreadable");
+
+    fs::remove(save);
+    restart();
+    player.wait(4s);
+    fs::create_directory(save.string() + ".part");
+    game::DataMgr::getInstance().saveLocal();
+    player.wait(0.5s);
+    shoot("save-unwritable");
 }

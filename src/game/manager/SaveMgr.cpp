@@ -18,13 +18,13 @@ namespace {
 constexpr Text SAVED{.ko = "파일 저장 성공! {}", .en = "File saved! {}"};
 constexpr Text NOT_SAVED{.ko = "파일 저장 실패! {}", .en = "File save failed!"};
 constexpr Text SHARE{.ko = "공유", .en = "SHARE"};
-constexpr Text CANNOT_READ{.ko = "저장된 기록을 읽을 수 없어요. 이번 놀이는 저장되지 않아요.",
-                           .en = "Your saved game cannot be read. This play will not be kept.",
-                           .ja = "セーブデータを読み込めません。今回のプレイは保存されません。"};
+constexpr Text CANNOT_READ{.ko = "저장된 기록을 읽을 수 없어요.\n이번 놀이는 저장되지 않아요.",
+                           .en = "Your saved game cannot be read.\nThis play will not be kept.",
+                           .ja = "セーブデータを読み込めません。\n今回のプレイは保存されません。"};
 
-constexpr Text CANNOT_WRITE{.ko = "진행 상황을 저장할 수 없어요. 저장 공간을 확인해 주세요.",
-                            .en = "Your progress cannot be saved. Please check the phone's storage.",
-                            .ja = "進行状況を保存できません。ストレージを確認してください。"};
+constexpr Text CANNOT_WRITE{.ko = "진행 상황을 저장할 수 없어요.\n저장 공간을 확인해 주세요.",
+                            .en = "Your progress cannot be saved.\nPlease check the phone's storage.",
+                            .ja = "進行状況を保存できません。\nストレージを確認してください。"};
 
 /// What went wrong with the small files in this run, told to the player once each.
 struct Mishaps : Single<Mishaps> {

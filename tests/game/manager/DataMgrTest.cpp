@@ -136,7 +136,7 @@ TEST_F(PlayerData, ASaveThatCannotBeReadIsLeftAsItIsAndPlayGoesOnInMemory) {
     EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_CAP, 3));
     EXPECT_TRUE(fs::is_symlink(save));
     EXPECT_THAT(files().list(""), ElementsAre(SAVE, SAVE + ".away"s));
-    EXPECT_THAT(toasts(), ElementsAre("Your saved game cannot be read. This play will not be kept."));
+    EXPECT_THAT(toasts(), ElementsAre("Your saved game cannot be read.\nThis play will not be kept."));
 
     fs::rename(away, save);
     startRun();
@@ -157,7 +157,7 @@ TEST_F(PlayerData, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainAtTheNextChang
     data().setHouseSetValue(HouseCate::CATE_TABLE, 2);
     data().saveDayKingData(263);
     EXPECT_EQ(files().read(SAVE), saved);
-    EXPECT_THAT(toasts(), ElementsAre("Your progress cannot be saved. Please check the phone's storage."));
+    EXPECT_THAT(toasts(), ElementsAre("Your progress cannot be saved.\nPlease check the phone's storage."));
 
     std::filesystem::remove(draft);
     data().setHouseSetValue(HouseCate::CATE_TABLE, 3);
