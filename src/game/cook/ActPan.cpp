@@ -1,6 +1,5 @@
 #include "game/cook/ActPan.h"
 
-#include "engine/display/Button.h"
 #include "game/base/Assets.h"
 #include "game/cook/Gestures.h"
 #include "game/cook/ProgressObj.h"
@@ -25,8 +24,7 @@ constexpr Point BRUSH_HOME{400, 354};
 } // namespace
 
 ActPan::ActPan(CookServices& cook)
-    : CookStep(cook), _range(cook.cookware<GasRangeObj>()), _pan(cook.cookware<PanObj>()),
-      _fireBtn(addCentred<Button>(*this, {420, 400}, Assets::getAtlasCook2().texture("fireBtn0000"))),
+    : StoveStep(cook, {420, 400}), _pan(cook.cookware<PanObj>()),
       _brush(addProp(*this, Assets::getAtlasFurther2(), "panMat0", BRUSH_HOME)),
       _water(addAt<LiquidObj>(*this, {360, 380}, cook, LiquidObj::WATER)),
       _chips(addAt<ChocoObj>(*this, {366, 376}, cook)), _paddle(addProp(*this, Assets::getAtlasCook(), "paddle")) {
@@ -35,9 +33,9 @@ ActPan::ActPan(CookServices& cook)
 
 void ActPan::init(int type) {
     _cook.showBubble(OPENING_LINE);
-    for (DisplayObject* prop : std::initializer_list<DisplayObject*>{_fireBtn, _paddle, _brush})
+    for (DisplayObject* prop : std::initializer_list<DisplayObject*>{_paddle, _brush})
         prop->setVisible(false);
-    _range.init();
+    startStove();
     _pan.init();
 
     const auto heat = [this] {
@@ -49,7 +47,7 @@ void ActPan::init(int type) {
             "water", [this](const CallBackFunc& report) { _water->init(report); },
             [this](float poured) { _pan.act(ToolAct::Water, poured); })
             .thenWait(1s),
-        fire("fire", {.button = _fireBtn, .light = [this] { _range.fire(GasRangeObj::CIRCLE); }, .heat = heat}),
+        lightFire(GasRangeObj::CIRCLE, heat),
         happen("iron", [this] { _pan.act(ToolAct::Iron); }),
         awaitTool(
             "choco", [this, type](const CallBackFunc& report) { _chips->init(report, type); },
@@ -62,10 +60,9 @@ void ActPan::init(int type) {
 }
 
 void ActPan::destroy() {
-    CookStep::destroy();
-    _range.destroy();
+    StoveStep::destroy();
     _pan.destroy();
-    for (DisplayObject* prop : std::initializer_list<DisplayObject*>{_fireBtn, _paddle, _brush})
+    for (DisplayObject* prop : std::initializer_list<DisplayObject*>{_paddle, _brush})
         prop->setTouchable(false);
     _water->destroy();
     _chips->destroy();

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "game/cook/CookStep.h"
+#include "game/cook/StoveStep.h"
 
 namespace engine {
-class Button;
 class Clip;
 } // namespace engine
 
 namespace game {
 
 class ChocoObj;
-class GasRangeObj;
 class LiquidObj;
 class PanObj;
 
 /// Chocolate melted over water: fill the saucepan, light the range, set the bowl in, tip in the chips, stir them
 /// until they have melted, and dip a brush in and lift it out. The type is the kind of chocolate.
-class ActPan : public CookStep {
+class ActPan : public StoveStep {
 public:
     explicit ActPan(CookServices& cook);
 
@@ -27,9 +25,7 @@ private:
     [[nodiscard]] Act meltChocolate();
     [[nodiscard]] Act dipBrush();
 
-    GasRangeObj& _range;
     PanObj& _pan;
-    engine::Button* _fireBtn;
     engine::Clip* _brush;
     LiquidObj* _water;
     ChocoObj* _chips;

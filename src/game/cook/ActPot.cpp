@@ -1,6 +1,5 @@
 #include "game/cook/ActPot.h"
 
-#include "engine/display/Button.h"
 #include "game/base/Assets.h"
 #include "game/cook/Gestures.h"
 #include "game/cook/ProgressObj.h"
@@ -27,9 +26,8 @@ constexpr Point LEMON_HOME{400, 360};
 } // namespace
 
 ActPot::ActPot(CookServices& cook)
-    : CookStep(cook), _range(cook.cookware<GasRangeObj>()), _pot(cook.cookware<PotObj>()),
-      _fireBtn(addCentred<Button>(*this, {420, 370}, Assets::getAtlasCook2().texture("fireBtn0000"))),
-      _egg(addAt<EggAni>(*this, {430, 320}, cook)), _butter(addAt<ButterAni>(*this, {312, 412})),
+    : StoveStep(cook, {420, 370}), _pot(cook.cookware<PotObj>()), _egg(addAt<EggAni>(*this, {430, 320}, cook)),
+      _butter(addAt<ButterAni>(*this, {312, 412})),
       _lemon(addProp(*this, Assets::getAtlasFurther2(), "potMat0", LEMON_HOME)),
       _jug(addAt<LiquidObj>(*this, {350, 350}, cook, LiquidObj::MILK, "lemonLiquid")),
       _paddle(addProp(*this, Assets::getAtlasCook(), "paddle")) {
@@ -38,14 +36,14 @@ ActPot::ActPot(CookServices& cook)
 
 void ActPot::init(int /*menu*/) {
     _cook.showBubble(OPENING_LINE);
-    _range.init();
+    startStove();
     _pot.init();
-    for (DisplayObject* prop : std::initializer_list<DisplayObject*>{_fireBtn, _paddle, _lemon})
+    for (DisplayObject* prop : std::initializer_list<DisplayObject*>{_paddle, _lemon})
         prop->setVisible(false);
 
     const Drag lemon{.prop = _lemon, .home = LEMON_HOME, .arrived = onto(&_pot), .hint = {{340, 410}, 145}};
     play({
-        fire("fire", {.button = _fireBtn, .light = [this] { _range.fire(GasRangeObj::CIRCLE); }}),
+        lightFire(GasRangeObj::CIRCLE),
         useTool(
             "butter", [this](const CallBackFunc& report) { _butter->init(report); },
             [this](float /*appeared*/) { _pot.act(ToolAct::Butter); }, [this] { _pot.act(ToolAct::Fog); }),
@@ -62,10 +60,8 @@ void ActPot::init(int /*menu*/) {
 }
 
 void ActPot::destroy() {
-    CookStep::destroy();
-    _range.destroy();
+    StoveStep::destroy();
     _pot.destroy();
-    _fireBtn->setTouchable(false);
     _lemon->setTouchable(false);
     _paddle->setTouchable(false);
     _egg->destroy();

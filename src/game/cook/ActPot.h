@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/cook/CookStep.h"
+#include "game/cook/StoveStep.h"
 
 namespace engine {
-class Button;
 class Clip;
 } // namespace engine
 
@@ -11,13 +10,12 @@ namespace game {
 
 class ButterAni;
 class EggAni;
-class GasRangeObj;
 class LiquidObj;
 class PotObj;
 
 /// A milk cream made in the pot: light the range, cut in butter and let it melt, break in an egg, drop in a lemon,
 /// pour the lemon liquid and stir it all smooth.
-class ActPot : public CookStep {
+class ActPot : public StoveStep {
 public:
     explicit ActPot(CookServices& cook);
 
@@ -28,9 +26,7 @@ public:
 private:
     [[nodiscard]] Act stirCream();
 
-    GasRangeObj& _range;
     PotObj& _pot;
-    engine::Button* _fireBtn;
     EggAni* _egg;
     ButterAni* _butter;
     engine::Clip* _lemon;
