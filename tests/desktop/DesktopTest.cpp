@@ -72,7 +72,7 @@ TEST_F(Openers, EachIsReapedWhenItEndsAndOneThatFailsIsTold) {
 class SystemLayer : public test::EngineTest {
 protected:
     void showAlert() {
-        desktop.showAlert(scope, {"Title", "Message", {{"Yes", [this] { ++agreed; }}, {"No"}}});
+        desktop.showAlert(scope, {"Title", "Message", {{"Yes", [this] { ++agreed; }, true}, {"No"}}});
     }
 
     DesktopDevice desktop;

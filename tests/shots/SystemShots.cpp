@@ -16,7 +16,8 @@ TEST_P(Shots, AlertAndToast) {
                               "Are you enjoying the game? A rating would help us a great deal.",
                               "ゲームは気に入りましたか？評価していただけると、とても励みになります。"}
                        .str(),
-        .choices = {{game::Text{"확인", "OK", "はい"}.str()}, {game::Text{"나중에", "Later", "あとで"}.str()}},
+        .choices = {{game::Text{"나중에", "Later", "あとで"}.str()},
+                    {game::Text{"확인", "OK", "はい"}.str(), {}, true}},
     });
     desktop::Toast::show(game::Text{"사진을 저장했습니다.", "The photo has been saved.", "写真を保存しました。"}.str());
     player.wait(1s);

@@ -5,7 +5,8 @@
 
 namespace desktop {
 
-/// The device's alert: a title, a message and a row of buttons on a panel that is as high as they need.
+/// The device's alert, drawn as the game's own messages are: a title, a message and a row of buttons on the iced
+/// biscuit. The choice that agrees is green wherever it stands.
 class AlertDialog : public Modal {
 public:
     explicit AlertDialog(const engine::Alert& alert);

@@ -18,11 +18,12 @@ struct Alert {
     struct Choice {
         std::string label;
         std::function<void()> action; ///< May be empty.
+        bool agrees = false;          ///< Shown in the colour of yes, wherever it stands.
     };
 
     std::string title;
     std::string message;
-    std::vector<Choice> choices; ///< One or two; the first is the one that agrees.
+    std::vector<Choice> choices; ///< One or two, in the order that they stand.
 };
 
 /// The phone, as far as the game can tell. The desktop host stands in for it, and so do the tests.

@@ -11,9 +11,9 @@ void askNatively(engine::Scope& owner, std::string title, const Text& question, 
 
     engine::Alert alert{.title = std::move(title), .message = question.str()};
     if (alert.message == question.en)
-        alert.choices = {{std::string(NO.en)}, {std::string(YES.en), std::move(onYes)}};
+        alert.choices = {{std::string(NO.en)}, {std::string(YES.en), std::move(onYes), true}};
     else
-        alert.choices = {{YES.str(), std::move(onYes)}, {NO.str()}};
+        alert.choices = {{YES.str(), std::move(onYes), true}, {NO.str()}};
     engine::runtime().device().showAlert(owner, std::move(alert));
 }
 
