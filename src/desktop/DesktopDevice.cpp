@@ -78,7 +78,7 @@ void DesktopDevice::showAlert(engine::Scope& owner, engine::Alert alert) {
 
 void DesktopDevice::openUrl(const std::string& url) {
     const auto tell = [] { Toast::show(LINK_FAILED.str()); };
-    if (!StandIns::openStore(url) && !_browser.open(url, tell))
+    if (!_standIns.openStore(url) && !_browser.open(url, tell))
         tell();
 }
 

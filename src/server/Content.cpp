@@ -64,6 +64,13 @@ std::string Content::gamesPage(bool korean) const {
     return page;
 }
 
+std::optional<FamilyGame> Content::familyGame(std::string_view appId) const {
+    for (const auto& game : of("game_info").at("new_list"))
+        if (game.value("app_id", "") == appId)
+            return FamilyGame{game.value("title_tk", ""), game.value("title_te", ""), game.value("thumb", "")};
+    return std::nullopt;
+}
+
 void addSampleNeighbours(World& world) {
     for (const auto& neighbour : Json::parse(SAMPLE_NEIGHBOURS)) {
         const std::string id = neighbour.at("id");

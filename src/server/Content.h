@@ -3,11 +3,20 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
 struct World;
+
+/// One game of the family, as the awards list shows it.
+struct FamilyGame {
+    std::string titleKo;
+    std::string titleEn;
+    std::string thumb; ///< The icon's path on this server.
+};
 
 /// What the operator has set: version, advertising, notices and the family's games. It has one section for each
 /// reply that carries such things, with the members as they go on the wire. A file needs to hold only what differs
@@ -21,6 +30,8 @@ public:
     [[nodiscard]] const nlohmann::json& of(const char* flag) const;
     /// The web page behind the title's more-games button.
     [[nodiscard]] std::string gamesPage(bool korean) const;
+    /// The game of the awards list that has this store id.
+    [[nodiscard]] std::optional<FamilyGame> familyGame(std::string_view appId) const;
 
 private:
     std::shared_ptr<nlohmann::json> _sections;

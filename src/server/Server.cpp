@@ -78,4 +78,13 @@ void Server::hold(const std::string& userId, int gold, int hearts) {
     });
 }
 
+std::optional<StoreListing> Server::listing(std::string_view appId) {
+    const auto game = _parts->content.familyGame(appId);
+    if (!game)
+        return std::nullopt;
+    StoreListing listing{.titleKo = game->titleKo, .titleEn = game->titleEn};
+    _parts->transact([&] { listing.icon = _parts->world.pictures.at(game->thumb); });
+    return listing;
+}
+
 } // namespace server

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -16,6 +17,13 @@ struct Settings {
     int port = 0;                        ///< 0 takes a free one.
     std::function<std::int64_t()> clock; ///< Unix seconds, asked on the server's threads; unset for the system's.
     std::optional<std::uint64_t> seed;   ///< For the random pairs, kitchens and rewards.
+};
+
+/// What a store shows of a game.
+struct StoreListing {
+    std::string titleKo;
+    std::string titleEn;
+    std::string icon; ///< PNG or JPEG bytes; empty when the server has none.
 };
 
 /// The game server and the upload server in one. It listens, on threads of its own, from its construction to its
@@ -31,6 +39,8 @@ public:
 
     /// Holds an offerwall's reward for a player until their game next asks.
     void hold(const std::string& userId, int gold, int hearts);
+    /// The name and icon of a game of the family, by its store id, as the awards list has them.
+    [[nodiscard]] std::optional<StoreListing> listing(std::string_view appId);
 
 private:
     struct Parts;

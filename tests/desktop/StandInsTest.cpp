@@ -100,7 +100,20 @@ TEST_F(Samples, WhatTheStoreInstallsStaysInstalledAndAForgedNameOpensNothing) {
     EXPECT_FALSE(ContactMgr::getInstance().isInstalledApp("com.zarn.garden"));
 
     device.openUrl("market://details?id=../../storage/com.zarn.velmo.data2");
+    player.wait(0.5s);
     EXPECT_FALSE(player.reads("Sample store"));
+}
+
+TEST_F(Samples, TheStoreShowsAGameOfTheFamilyAsTheAwardsListHasIt) {
+    ConnectMgr::linkMarket(AppCodes::APP_ID);
+    player.wait(0.5s);
+    EXPECT_TRUE(player.reads("Dorva's Kitchen"));
+    EXPECT_TRUE(player.sees("storeIcon"));
+    player.pressBack();
+    ConnectMgr::linkMarket("com.zarn.unknown");
+    player.wait(0.5s);
+    EXPECT_TRUE(player.reads("com.zarn.unknown"));
+    EXPECT_FALSE(player.sees("storeIcon"));
 }
 
 TEST_F(Samples, TheBackKeyOpensTheExitDialogAroundTheRectangleAndClosesIt) {

@@ -18,6 +18,7 @@ TEST_P(Shots, ExitDialog) {
 }
 
 TEST_P(Shots, Samples) {
+    serverContent = assetDir() + "/server/showcase.json";
     useStandIns();
     start();
     player.wait(6s);

@@ -45,7 +45,7 @@ engine::Extension* FakeDevice::extension(std::string_view extensionId) {
 void FakeDevice::openUrl(const std::string& url) {
     openedUrls.push_back(url);
     if (standIns)
-        desktop::StandIns::openStore(url);
+        standIns->openStore(url);
 }
 
 void FakeDevice::showAlert(engine::Scope& owner, engine::Alert alert) {

@@ -20,7 +20,7 @@ HoldReward heldBy(server::Server* server) {
 } // namespace
 
 StandIns::StandIns(server::Server* builtIn)
-    : _tnk({.gold = 500}, heldBy(builtIn)), _adpop({.hearts = 20}, heldBy(builtIn)),
+    : _builtIn(builtIn), _tnk({.gold = 500}, heldBy(builtIn)), _adpop({.hearts = 20}, heldBy(builtIn)),
       _nas({.gold = 300}, heldBy(builtIn)) {}
 
 engine::Extension* StandIns::extension(std::string_view id) {
@@ -37,7 +37,7 @@ engine::Extension* StandIns::extension(std::string_view id) {
 bool StandIns::openStore(std::string_view url) {
     const auto package = StorePage::packageOf(url);
     if (package)
-        Modal::open<StorePage>(*package);
+        Modal::open<StorePage>(*package, _builtIn ? _builtIn->listing(*package) : std::nullopt);
     return package.has_value();
 }
 

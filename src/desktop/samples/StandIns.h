@@ -20,11 +20,12 @@ public:
 
     [[nodiscard]] engine::Extension* extension(std::string_view id);
     /// Opens a store link. Tells whether it was one.
-    static bool openStore(std::string_view url);
+    bool openStore(std::string_view url);
     /// Tells whether anything was open to take the key.
     static bool takeBackKey();
 
 private:
+    server::Server* _builtIn;
     SampleAds _ads;
     SampleVideoNetwork _videoNetwork;
     SampleOfferwall _tnk;

@@ -2,6 +2,8 @@
 
 #include "desktop/samples/SampleArt.h"
 #include "desktop/system/JellyButton.h"
+#include "engine/display/Image.h"
+#include "engine/render/Codec.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/TextField.h"
 #include "game/base/AppCodes.h"
@@ -36,8 +38,17 @@ std::string markOf(const std::string& package) {
 
 } // namespace
 
-StorePage::StorePage(const std::string& package) : FullScreen("store", TITLE) {
-    addWords(*this, {240, 464}, {350, 44}, package, 25);
+StorePage::StorePage(const std::string& package, const std::optional<server::StoreListing>& listing)
+    : FullScreen("store", TITLE) {
+    constexpr Size ICON{112, 112};
+    if (const auto icon = listing ? decodePicture(listing->icon) : std::nullopt) {
+        auto* picture = add<Image>(Texture::fromBitmap(*icon, "storeIcon"));
+        picture->setSize(ICON);
+        picture->setPosition(Point{240, 288} - Point{ICON.width / 2, ICON.height / 2});
+    }
+    const bool korean = game::lang() == game::Lang::Ko;
+    const std::string name = !listing ? package : korean ? listing->titleKo : listing->titleEn;
+    addWords(*this, {240, 464}, {350, 44}, name.empty() ? package : name, 25);
     addWords(*this, {240, 522}, {320, 56}, NOTE.str(), 18);
 
     auto* done = add<Sprite>();
