@@ -69,6 +69,19 @@ TEST_F(Home, WashingPaysForEachDishAndSurvivesARestart) {
     EXPECT_EQ(data().getExp(), 10);
 }
 
+TEST_F(Home, TheGoldAndTheHeartsOfAWashedDishAreLabelledApart) {
+    arriveWith(1);
+    player.tap(DISH_PILE);
+    player.wait(0.2s);
+    const auto gold = player.findAll("numObjWB");
+    const auto hearts = player.findAll("numObjRB");
+    ASSERT_FALSE(gold.empty());
+    ASSERT_FALSE(hearts.empty());
+    const engine::Rect goldLabel = gold.front()->stageBounds();
+    const engine::Rect heartLabel = hearts.front()->stageBounds();
+    EXPECT_TRUE(goldLabel.y >= heartLabel.y + heartLabel.height || heartLabel.y >= goldLabel.y + goldLabel.height);
+}
+
 TEST_F(Home, TheHeartThatReachesALevelOpensItsPopupAndPaysTheBonusTwice) {
     arriveWith(1, 118);
     player.tap(DISH_PILE);

@@ -88,6 +88,23 @@ void HeartBtn::showLabel(Type type, engine::Point from, int amount) {
     label.setPosition(from.x - (amount < 100 ? 96 : amount < 10000 ? 80 : 64), from.y - 10);
     label.setAlpha(1);
     label.setVisible(true);
+    standClear(label);
+}
+
+void HeartBtn::standClear(NumObj& label) {
+    // The gold and the hearts of one award, such as a washed dish, are thrown from one point.
+    constexpr float LABEL_HEIGHT = 40;
+    constexpr float LABEL_WIDTH = 120;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& [type, other] : _labels) {
+            if (other == &label || !other->visible() || std::abs(other->x() - label.x()) >= LABEL_WIDTH ||
+                std::abs(other->y() - label.y()) >= LABEL_HEIGHT)
+                continue;
+            label.setY(other->y() - LABEL_HEIGHT);
+            moved = true;
+        }
+    }
 }
 
 HeartObj& HeartBtn::idlePiece() {

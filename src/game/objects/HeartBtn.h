@@ -30,6 +30,8 @@ private:
 
     void throwAward(Type type, engine::Point from, int amount, int pieces);
     void showLabel(Type type, engine::Point from, int amount);
+    /// Lifts a new label above those that it would cover.
+    void standClear(NumObj& label);
     HeartObj& idlePiece();
     void onFrame();
     void collectAt(engine::Point finger);

@@ -37,7 +37,7 @@ AwardObj::AwardObj(const NewGameData& game) : _game(game) {
     _meter = addAt<engine::Clip>(*this, {7, 134}, Assets::getPopup().textures("awardHeart"));
     updateHeart(game.lv.value_or(0));
     addAt<engine::TextField>(
-        *this, {12, 5}, engine::Size{96, 24}, lang() == Lang::Ko ? game.titleK : game.titleE,
+        *this, {6, 3}, engine::Size{108, 22}, lang() == Lang::Ko ? game.titleK : game.titleE,
         engine::TextStyle{.size = 18, .colour = engine::Colour::rgb(look.titleColour), .fit = engine::Fit::Shrink});
     loadIcon();
 }

@@ -12,6 +12,7 @@ PopHelpObj::PopHelpObj(const std::string& title, std::string body) : _bar(add<Sp
     _bar->add<engine::Image>(Assets::getPopup().texture("popBar0001"));
     addAt<TextField>(*_bar, {34, 8}, Size{353, 22}, title,
                      localisedStyle({.size = 20, .colour = COCOA, .bold = true, .hAlign = HAlign::Left}));
+    _chevron = addCentred(*_bar, {361, 19}, Assets::getPopup().texture("popBarArrow0000"));
     _bar->centreAt(_bar->localBounds().centre());
     _bodyField =
         addAt<TextField>(*this, {5, 40}, Size{373, 0}, "",
@@ -20,6 +21,7 @@ PopHelpObj::PopHelpObj(const std::string& title, std::string body) : _bar(add<Sp
     _listening.on(_bar->touched, [this](const engine::Touch& touch) { _bar->setScale(touch.ended() ? 1 : 0.98F); });
     onTap(_listening, *_bar, Axis::Vertical, [this] {
         _bodyField->setText(_bodyField->text().empty() ? _body + "\n " : "");
+        pointChevron();
         toggled.emit();
         playSound(SOUND_BTN_CLICK);
     });
@@ -28,6 +30,12 @@ PopHelpObj::PopHelpObj(const std::string& title, std::string body) : _bar(add<Sp
 void PopHelpObj::init() {
     _bar->setScale(1);
     _bodyField->setText("");
+    pointChevron();
+}
+
+void PopHelpObj::pointChevron() {
+    // Down to a closed topic, up from an open one.
+    _chevron->setRotation(_bodyField->text().empty() ? 0 : engine::radians(180));
 }
 
 } // namespace game

@@ -6,8 +6,9 @@
 #include <string>
 
 namespace engine {
+class Image;
 class TextField;
-}
+} // namespace engine
 
 namespace game {
 
@@ -23,7 +24,10 @@ public:
     void init();
 
 private:
+    void pointChevron();
+
     engine::Sprite* _bar;
+    engine::Image* _chevron;
     engine::TextField* _bodyField;
     std::string _body;
     engine::Scope _listening;

@@ -19,13 +19,15 @@ namespace {
 struct CardPlaces {
     Point card;
     Point hearts;
-    Point plus;
 };
 
 constexpr std::array<CardPlaces, 2> PLACES{{
-    {.card = {71, 84}, .hearts = {283, 324}, .plus = {350, 30}},
-    {.card = {71, 386}, .hearts = {283, 626}, .plus = {350, 330}},
+    {.card = {71, 84}, .hearts = {283, 324}},
+    {.card = {71, 386}, .hearts = {283, 626}},
 }};
+
+/// Where the heart of the "+1" ends its rise, in its picture.
+constexpr Point PLUS_LANDING{45, 42};
 
 } // namespace
 
@@ -68,7 +70,9 @@ void PopRandVote::vote(std::size_t card) {
     playSound(SOUND_LIKE);
     for (VoteCard* each : _cards)
         each->reveal();
-    _plus->setPosition(PLACES[card].plus);
+    // It rises to stand just before the count, which it must not hide.
+    const Rect plate = _cards[card]->countPlate();
+    _plus->setPosition(Point{plate.x - 16, plate.centre().y} - PLUS_LANDING);
     _plus->setVisible(true);
     _plus->play();
     _whileOpen.on(_plus->completed, [this] { _plus->setVisible(false); });

@@ -62,4 +62,10 @@ void VoteCard::reveal() {
     tweenTo(_stretching, *_count, 0.3s, {.scaleY = 1, .delay = 0.2s, .ease = Ease::BackOut});
 }
 
+engine::Rect VoteCard::countPlate() const {
+    // The plate is drawn at the right of its picture, which is as wide as the widest count.
+    const engine::Rect plate = _countBg->matrix().apply(_countBg->texture().trimmed(_countBg->localBounds()));
+    return {plate.x + x(), plate.y + y(), plate.width, plate.height};
+}
+
 } // namespace game

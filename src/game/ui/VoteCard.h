@@ -29,6 +29,8 @@ public:
     /// Sends the like and counts it.
     void like();
     void reveal();
+    /// The plate of the count, in the coordinates of the card's parent.
+    [[nodiscard]] engine::Rect countPlate() const;
 
 private:
     int _idx = 0;
