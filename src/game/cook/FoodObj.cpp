@@ -93,7 +93,21 @@ void FoodObj::dragDeco(DisplayObject& deco, const Touch& touch) {
     } else if (deco.alpha() < 1) {
         deco.removeFromParent();
         playSound(SOUND_UNSET);
+    } else {
+        standInSight(deco);
     }
+}
+
+void FoodObj::standInSight(DisplayObject& deco) {
+    // Let go low, a decoration would slip behind the box's front; it comes up to stand on the rim instead.
+    const Rect front = _box->frontInk();
+    const Rect shown = deco.stageBounds();
+    const float lowest = front.y - shown.height / 4;
+    const float centre = shown.centre().y;
+    if (centre <= lowest || shown.centre().x < front.x || shown.centre().x > front.right())
+        return;
+    const float lift = (centre - lowest) / _decoSp->scaleY();
+    tweenTo(_scope, deco, 0.15s, {.y = deco.y() - lift, .ease = Ease::BackOut});
 }
 
 void FoodObj::bite(Point at) {

@@ -35,6 +35,7 @@ public:
 
 private:
     void dragDeco(engine::DisplayObject& deco, const engine::Touch& touch);
+    void standInSight(engine::DisplayObject& deco);
     void bite(engine::Point at);
     void feed(const engine::Touch& touch);
     void swallow();

@@ -16,4 +16,8 @@ void GiftBox::setKind(int box) {
     _front->setCurrentFrame(box);
 }
 
+Rect GiftBox::frontInk() const {
+    return _front->stageMatrix().apply(_front->texture().trimmed(_front->localBounds()));
+}
+
 } // namespace game

@@ -15,6 +15,8 @@ public:
     void setKind(int box);
     /// In stage points, like the box itself.
     [[nodiscard]] engine::Sprite& inside() const { return *_inside; }
+    /// Where the front is drawn, on the stage.
+    [[nodiscard]] engine::Rect frontInk() const;
 
 private:
     engine::Clip* _back;

@@ -12,7 +12,8 @@ namespace game {
 using namespace engine;
 
 PutInDish::PutInDish(CookServices& cook) : CookStep(cook), _box(add<GiftBox>()), _group(add<Sprite>()) {
-    for (const float x : {135.0F, 215.0F, 295.0F})
+    // Spread over the whole box, clear of its sides.
+    for (const float x : {170.0F, 255.0F, 340.0F})
         addCandy(_box->inside(), {x, 455}, -30);
     addCandy(*_group, {-65, 0}, -25);
     addCandy(*_group, {0, -45}, 5);

@@ -1,3 +1,4 @@
+#include "engine/display/Image.h"
 #include "game/manager/FoodMgr.h"
 #include "support/CookTest.h"
 
@@ -99,6 +100,21 @@ TEST_F(Decorating, ADecorationStaysNearTheBoxAndTheDustbinRefundsNothing) {
     EXPECT_FALSE(player.sees("deco3_0"));
     EXPECT_EQ(sounds.timesPlayed("unset"), 1);
     EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(Decorating, ADecorationLetGoLowComesUpOutOfTheBoxFront) {
+    startAt(StepId::Deco, 50);
+    player.tap("tab3");
+    player.tap("icon30000");
+    player.drag("deco3_0", {265, 700});
+    player.wait(0.5s);
+    const engine::Image& front = *player.findAll("dishF").at(0);
+    const float rim = front.stageMatrix().apply(front.texture().trimmed(front.localBounds())).y;
+    EXPECT_LT(placeOf("deco3_0").y, rim) << "hidden behind the front";
+
+    player.drag("deco3_0", {265, 420});
+    player.wait(0.5s);
+    EXPECT_EQ(placeOf("deco3_0"), (engine::Point{265, 420})) << "one that shows stays where it is let go";
 }
 
 TEST_F(Decorating, ABoughtTableLastsTheMealAndNothingLastsLonger) {

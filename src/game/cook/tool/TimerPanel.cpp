@@ -16,7 +16,7 @@ namespace {
 constexpr int MINUTE = 60;
 constexpr int FULL_TIME = 15 * MINUTE;
 constexpr Point ABOVE_PLUS{90, -50};
-constexpr Point ABOVE_START{15, 10};
+constexpr Point ON_START{12, 82};
 
 std::string twoDigits(int number) {
     return std::to_string(100 + number).substr(1);
@@ -79,7 +79,7 @@ void TimerPanel::repeatKey(int step) {
 void TimerPanel::offerStart() {
     _scope.clear();
     _start->setVisible(true);
-    hintAt(ABOVE_START);
+    hintAt(ON_START);
     _scope.on(_start->triggered, [this] {
         _scope.clear();
         _cook.hideTouchGuide();
