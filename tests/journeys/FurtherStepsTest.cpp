@@ -66,7 +66,10 @@ const std::vector<Fumble> FUMBLES{
     {StepId::Steam, "open", {240, 470}, {0, -5}, 3},   {StepId::Steam, "open", {240, 470}, {0, 20}, 5},
     {StepId::Steam, "open", {440, 300}, {0, -20}, 3},  {StepId::Steam, "removeMat", {240, 470}, {-120, -70}},
     {StepId::SteamB, "addMat", {400, 357}, {60, 340}}, {StepId::WidePot, "addMat", {400, 360}, {60, 340}},
-    {StepId::Dough, "roll", {60, 300}, {0, 10}, 20},
+    {StepId::Dough, "roll", {60, 300}, {0, 10}, 20},   {StepId::Oven, "close", {240, 560}, {0, -2}, 5},
+    {StepId::Oven, "close", {240, 560}, {0, 30}, 3},   {StepId::Oven, "close", {240, 200}, {0, -30}, 3},
+    {StepId::Oven, "timer", {270, 350}, {0, 0}, 0},    {StepId::Oven, "open", {240, 560}, {0, 2}, 5},
+    {StepId::Oven, "open", {240, 560}, {0, -30}, 3},
 };
 
 /// A further step, which the test queues in the middle of a dish as a recipe would.
@@ -201,6 +204,10 @@ class FurtherStep : public test::CookTest {
 protected:
     void playUpTo(StepId step, std::string_view act) {
         startCooking();
+        queueAndPlayUpTo(step, act);
+    }
+
+    void queueAndPlayUpTo(StepId step, std::string_view act) {
         cook.skipTo(StepId::Frypan);
         Cook::controller().addSteps({step});
         Cook::controller().nextScene();
@@ -263,9 +270,34 @@ TEST_F(FurtherStep, StirredOffThePotNothingCountsAndAPaddleTakenOutOfTheWindowSt
     player.waitUntil([] { return Cook::controller().nowStep() == StepId::Wash; });
 }
 
+TEST_F(FurtherStep, TheOvenTimerCountsFromFifteenMinutesAndOpensAtZeroAfterADishLeftInItsCountDown) {
+    constexpr Point PLUS{430, 350};
+    playUpTo(StepId::Oven, "timer");
+    EXPECT_NEAR(bar(), 1.0F / 3, 1e-6);
+    EXPECT_TRUE(Player::reads("00:00"));
+    player.press(PLUS);
+    EXPECT_TRUE(Player::reads("01:00"));
+    player.waitUntil([] { return Player::sees("ovenTimerStart0000"); });
+    EXPECT_TRUE(Player::reads("15:00"));
+    player.wait(0.5s);
+    EXPECT_TRUE(Player::reads("15:00")) << "the keys stop at 15:00, even while the finger stays";
+    player.release();
+    player.tap({350, 420});
+    player.wait(0.5s);
+    EXPECT_FALSE(Player::reads("15:00"));
+    EXPECT_NEAR(bar(), 1.0F / 3, 1e-6);
+    cook.leave();
+
+    sendAwayWhatGreetsAnArrival();
+    cook.enter();
+    queueAndPlayUpTo(StepId::Oven, "timer");
+    EXPECT_TRUE(Player::reads("00:00"));
+    EXPECT_FALSE(Player::sees("ovenTimerStart0000"));
+}
+
 INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
                          testing::Values(StepId::Steam, StepId::SteamB, StepId::WidePot, StepId::Rice));
-INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps, testing::Values(StepId::Dough));
+INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps, testing::Values(StepId::Dough, StepId::Oven));
 
 } // namespace
 } // namespace game

@@ -11,7 +11,7 @@ namespace {
 /// The further steps, which the shots queue in place of the syrup.
 const std::vector<std::pair<StepId, std::string>> STEPS{
     {StepId::Steam, "steam"}, {StepId::SteamB, "steamB"}, {StepId::WidePot, "widePot"},
-    {StepId::Rice, "rice"},   {StepId::Dough, "dough"},
+    {StepId::Rice, "rice"},   {StepId::Dough, "dough"},   {StepId::Oven, "oven"},
 };
 
 const std::map<std::string_view, int> HALFWAY{{"addMat", 31},    {"removeMat", 31}, {"water", 70},

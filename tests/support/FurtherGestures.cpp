@@ -63,4 +63,16 @@ void cookRice(Cook& cook) {
     settleInto(cook, "fire").tap("fireBtn");
 }
 
+void bakeInOven(Cook& cook) {
+    constexpr Point ON_DOOR{240, 560};
+    settleInto(cook, "close").swipe(ON_DOOR, {0, -60});
+    Player& player = settleInto(cook, "timer");
+    player.press({430, 350});
+    player.waitUntil([] { return Player::sees("ovenTimerStart0000"); });
+    player.release();
+    player.wait(0.1s);
+    player.tap({350, 420});
+    settleInto(cook, "open").swipe(ON_DOOR, {0, 60});
+}
+
 } // namespace test

@@ -40,7 +40,7 @@ ActFreeze::ActFreeze(CookServices& cook) : CookStep(cook) {
         x += 110;
     }
     _door = addProp(*this, atlas, "coolerDoor", {240, 500});
-    _timer = addAt<TimerPanel>(*this, {350, 350}, cook);
+    _timer = addAt<TimerPanel>(*this, {350, 350}, cook, atlas);
 }
 
 void ActFreeze::init(int kind) {
@@ -53,7 +53,7 @@ void ActFreeze::init(int kind) {
     std::vector<Act> acts{
         push("putIn", Towards::Down, 370, nullptr, [this] { moveTray(530); }),
         push("close", Towards::Up, 500, _door, [this] { swingDoor(OPEN, CLOSED); }),
-        runTimer(),
+        _timer->run("timer", [this] { _door->setCurrentFrame(RUNNING); }),
         push("open", Towards::Down, 500, _door, [this] { openDoor(); }).preparedBy([this] {
             _door->setCurrentFrame(CLOSED);
         }),
@@ -68,13 +68,6 @@ void ActFreeze::destroy() {
     _timer->destroy();
 }
 
-Act ActFreeze::runTimer() {
-    const auto start = [this](CallBackFunc report) {
-        _timer->init([this] { _door->setCurrentFrame(RUNNING); }, [report] { report.finished(); });
-    };
-    return useTool("timer", start, {}, [this] { _cook.progressObj().incBar(); });
-}
-
 void ActFreeze::moveTray(float y) {
     _cook.progressObj().incBar();
     playSound(SOUND_MAT_PUTDOWN);
@@ -84,8 +77,8 @@ void ActFreeze::moveTray(float y) {
 void ActFreeze::swingDoor(int from, int to) {
     _cook.progressObj().incBar();
     playSound(SOUND_DOOR_OPEN);
-    tweenValue(_scope, 0.2s, {.from = static_cast<double>(from), .to = static_cast<double>(to)},
-               [this](double frame) { _door->setCurrentFrame(static_cast<int>(std::lround(frame))); });
+    _door->setCurrentFrame(from);
+    runFrames(_scope, *_door, to);
 }
 
 void ActFreeze::openDoor() {

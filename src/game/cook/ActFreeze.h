@@ -18,7 +18,6 @@ public:
     void destroy() override;
 
 private:
-    [[nodiscard]] Act runTimer();
     void moveTray(float y);
     void swingDoor(int from, int to);
     void openDoor();

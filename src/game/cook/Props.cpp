@@ -5,6 +5,8 @@
 #include "game/base/Assets.h"
 #include "game/util/Layout.h"
 
+#include <cmath>
+
 namespace game {
 
 using namespace engine;
@@ -58,6 +60,11 @@ void fadeOut(Scope& scope, DisplayObject& prop, Seconds time, Seconds delay) {
 void putAside(Scope& scope, DisplayObject& prop, Point to, Seconds fadeAfter) {
     tweenTo(scope, prop, 0.2s, {.x = to.x, .y = to.y});
     fadeOut(scope, prop, 0.5s, fadeAfter);
+}
+
+void runFrames(Scope& scope, Clip& clip, int to, Seconds time) {
+    tweenValue(scope, time, {.from = static_cast<double>(clip.currentFrame()), .to = static_cast<double>(to)},
+               [&clip](double frame) { clip.setCurrentFrame(static_cast<int>(std::lround(frame))); });
 }
 
 } // namespace game

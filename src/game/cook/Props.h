@@ -40,4 +40,7 @@ void fadeOut(engine::Scope& scope, engine::DisplayObject& prop, engine::Seconds 
 /// Glides it to the side of the table, where it fades.
 void putAside(engine::Scope& scope, engine::DisplayObject& prop, engine::Point to, engine::Seconds fadeAfter = 0.3s);
 
+/// Runs a clip's frames from the one it shows to another, as a door swings.
+void runFrames(engine::Scope& scope, engine::Clip& clip, int to, engine::Seconds time = 0.2s);
+
 } // namespace game

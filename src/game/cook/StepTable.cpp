@@ -9,6 +9,7 @@
 #include "game/cook/ActFreeze.h"
 #include "game/cook/ActFrypan.h"
 #include "game/cook/ActGrill.h"
+#include "game/cook/ActOven.h"
 #include "game/cook/ActPan.h"
 #include "game/cook/ActPot.h"
 #include "game/cook/ActRice.h"
@@ -83,6 +84,7 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::Basket, scene<ActBasket>, always<0>, true},
     {StepId::Pan, scene<ActPan>, always<0>, true},
     {StepId::Bowl, scene<ActBowl>, nextBowlType, true},
+    {StepId::Oven, scene<ActOven>, candyKind, true},
 });
 
 } // namespace

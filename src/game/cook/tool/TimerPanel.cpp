@@ -4,6 +4,7 @@
 #include "game/base/Assets.h"
 #include "game/cook/CookServices.h"
 #include "game/cook/Gestures.h"
+#include "game/cook/ProgressObj.h"
 #include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
 
@@ -24,8 +25,7 @@ std::string twoDigits(int number) {
 
 } // namespace
 
-TimerPanel::TimerPanel(CookServices& cook) : _cook(cook) {
-    const auto& atlas = Assets::getAtlasCook2();
+TimerPanel::TimerPanel(CookServices& cook, const TextureAtlas& atlas) : _cook(cook) {
     addCentred(*this, {}, atlas.texture("ovenTimerBg0000"));
     _minus = addCentred(*this, {-80, 0}, atlas.texture("ovenTimerMinus0000"));
     _plus = addCentred(*this, {80, 0}, atlas.texture("ovenTimerPlus0000"));
@@ -53,6 +53,13 @@ void TimerPanel::destroy() {
     _repeating.clear();
     _scope.clear();
     setVisible(false);
+}
+
+Act TimerPanel::run(std::string_view name, std::function<void()> onStart) {
+    const auto start = [this, onStart = std::move(onStart)](const CallBackFunc& report) {
+        init(onStart, [report] { report.finished(); });
+    };
+    return useTool(name, start, {}, [this] { _cook.progressObj().incBar(); });
 }
 
 void TimerPanel::listenTo(const Image& key, int step) {

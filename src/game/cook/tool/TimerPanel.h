@@ -2,11 +2,13 @@
 
 #include "engine/core/Scope.h"
 #include "engine/display/Sprite.h"
+#include "game/cook/Act.h"
 
 namespace engine {
 class Button;
 class Image;
 class TextField;
+class TextureAtlas;
 } // namespace engine
 
 namespace game {
@@ -17,11 +19,16 @@ class CookServices;
 /// three seconds a frame.
 class TimerPanel : public engine::Sprite {
 public:
-    explicit TimerPanel(CookServices& cook);
+    /// The panel's pictures are the appliance's own, from its atlas.
+    TimerPanel(CookServices& cook, const engine::TextureAtlas& atlas);
 
-    /// Shows the panel at 00:00. It hides itself when the time is up.
+    /// Shows the panel at 00:00, whatever it showed when it was last left. It hides itself when the time is up.
     void init(std::function<void()> onStart, std::function<void()> onEnd);
     void destroy();
+
+    /// The act of setting the timer and running it. `onStart` comes with the press of the start button; the act ends
+    /// with a unit on the progress bar when the time is up.
+    [[nodiscard]] Act run(std::string_view name, std::function<void()> onStart);
 
 private:
     void listenTo(const engine::Image& key, int step);
