@@ -62,14 +62,16 @@ struct Fumble {
 };
 
 const std::vector<Fumble> FUMBLES{
-    {StepId::Steam, "addMat", {400, 357}, {60, 340}},  {StepId::Steam, "addMat", {400, 357}, {}, 0},
-    {StepId::Steam, "open", {240, 470}, {0, -5}, 3},   {StepId::Steam, "open", {240, 470}, {0, 20}, 5},
-    {StepId::Steam, "open", {440, 300}, {0, -20}, 3},  {StepId::Steam, "removeMat", {240, 470}, {-120, -70}},
-    {StepId::SteamB, "addMat", {400, 357}, {60, 340}}, {StepId::WidePot, "addMat", {400, 360}, {60, 340}},
-    {StepId::Dough, "roll", {60, 300}, {0, 10}, 20},   {StepId::Oven, "close", {240, 560}, {0, -2}, 5},
-    {StepId::Oven, "close", {240, 560}, {0, 30}, 3},   {StepId::Oven, "close", {240, 200}, {0, -30}, 3},
-    {StepId::Oven, "timer", {270, 350}, {0, 0}, 0},    {StepId::Oven, "open", {240, 560}, {0, 2}, 5},
-    {StepId::Oven, "open", {240, 560}, {0, -30}, 3},
+    {StepId::Steam, "addMat", {400, 357}, {60, 340}},       {StepId::Steam, "addMat", {400, 357}, {}, 0},
+    {StepId::Steam, "open", {240, 470}, {0, -5}, 3},        {StepId::Steam, "open", {240, 470}, {0, 20}, 5},
+    {StepId::Steam, "open", {440, 300}, {0, -20}, 3},       {StepId::Steam, "removeMat", {240, 470}, {-120, -70}},
+    {StepId::SteamB, "addMat", {400, 357}, {60, 340}},      {StepId::WidePot, "addMat", {400, 360}, {60, 340}},
+    {StepId::Dough, "roll", {60, 300}, {0, 10}, 20},        {StepId::Oven, "close", {240, 560}, {0, -2}, 5},
+    {StepId::Oven, "close", {240, 560}, {0, 30}, 3},        {StepId::Oven, "close", {240, 200}, {0, -30}, 3},
+    {StepId::Oven, "timer", {270, 350}, {0, 0}, 0},         {StepId::Oven, "open", {240, 560}, {0, 2}, 5},
+    {StepId::Oven, "open", {240, 560}, {0, -30}, 3},        {StepId::Mortar, "addMat", {400, 380}, {0, -250}},
+    {StepId::Mortar, "addMat", {400, 380}, {}, 0},          {StepId::Mortar, "sesameMash", {400, 380}, {0, -250}},
+    {StepId::Mortar, "sesameMash", {240, 500}, {10, 0}, 5},
 };
 
 /// A further step, which the test queues in the middle of a dish as a recipe would.
@@ -295,9 +297,45 @@ TEST_F(FurtherStep, TheOvenTimerCountsFromFifteenMinutesAndOpensAtZeroAfterADish
     EXPECT_FALSE(Player::sees("ovenTimerStart0000"));
 }
 
+TEST_F(FurtherStep, ThePestleGrindsOnEachMoveDownAfterAMoveUpAndTheTenthEndsTheGrinding) {
+    constexpr Point PESTLE{240, 500};
+    playUpTo(StepId::Mortar, "sesameMash");
+    player.drag({400, 380}, {240, 520});
+    player.waitUntil([] { return Cook::nowAct() == "sesameMash"; });
+    player.wait(0.1s);
+    const auto* pestle = Player::findAll("mortarBat0000").back();
+    player.press(PESTLE);
+    player.moveTo(PESTLE + Point{40, 0});
+    EXPECT_EQ(bar(), 0) << "sideways";
+    EXPECT_EQ(pestle->x(), 240);
+    player.moveTo(PESTLE + Point{40, 100});
+    EXPECT_EQ(bar(), 0.1F) << "the first move down grinds";
+    EXPECT_EQ(pestle->y(), 580);
+    player.moveTo(PESTLE + Point{40, 140});
+    EXPECT_EQ(bar(), 0.1F) << "down again, without a move up";
+    for (int stroke = 2; stroke <= 10; ++stroke) {
+        player.moveTo(PESTLE + Point{0, -200});
+        EXPECT_EQ(pestle->y(), 500);
+        player.moveTo(PESTLE);
+    }
+    EXPECT_EQ(bar(), 1);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_EGG_MIX_IN.name), 10);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_MAT_SUCCESS.name), 1);
+    player.moveTo(PESTLE + Point{0, -50});
+    player.moveTo(PESTLE);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_EGG_MIX_IN.name), 11) << "a stroke in the fade still grinds";
+    player.release();
+    player.wait(0.3s);
+    EXPECT_EQ(Cook::nowAct(), "sesameMash") << "the grinding ends half a second after the tenth stroke";
+    player.wait(0.3s);
+    EXPECT_EQ(Cook::nowAct(), "");
+    player.wait(0.5s);
+    EXPECT_EQ(Cook::nowAct(), "sugar");
+}
+
 INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
                          testing::Values(StepId::Steam, StepId::SteamB, StepId::WidePot, StepId::Rice));
-INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps, testing::Values(StepId::Dough, StepId::Oven));
+INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps, testing::Values(StepId::Dough, StepId::Oven, StepId::Mortar));
 
 } // namespace
 } // namespace game

@@ -75,4 +75,24 @@ void bakeInOven(Cook& cook) {
     settleInto(cook, "open").swipe(ON_DOOR, {0, 60});
 }
 
+void grindSesame(Cook& cook) {
+    constexpr Point IN_MORTAR{240, 520};
+    constexpr Point PESTLE{240, 500};
+    settleInto(cook, "addMat").drag({400, 380}, IN_MORTAR);
+    settleInto(cook, "sesameMash").drag({400, 380}, IN_MORTAR);
+    Player& player = settleInto(cook, "sesameMash");
+    player.press(PESTLE);
+    for (int stroke = 0; stroke < 10; ++stroke) {
+        player.moveTo(PESTLE + Point{0, 30});
+        player.moveTo(PESTLE);
+    }
+    player.release();
+    shakeUntilDone(cook, "sugar", {350, 380});
+    shakeUntilDone(cook, "cinnamon", {350, 380});
+    Player& stirrer = settleInto(cook, "sesameMix");
+    stirrer.press({350, 440});
+    circle(stirrer, {240, 530}, 210);
+    stirrer.release();
+}
+
 } // namespace test

@@ -11,5 +11,6 @@ void rollDough(Cook& cook);
 void cookInWidePot(Cook& cook);
 void cookRice(Cook& cook);
 void bakeInOven(Cook& cook);
+void grindSesame(Cook& cook);
 
 } // namespace test

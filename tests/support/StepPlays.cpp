@@ -89,7 +89,7 @@ const std::map<StepId, StepPlay> STEP_PLAYS{
     {StepId::Pot, cookInPot},         {StepId::Meringue, whipCream},
     {StepId::Basket, fillBasket},     {StepId::Pan, meltChocolate},
     {StepId::Bowl, workBowl},         {StepId::Dough, rollDough},
-    {StepId::Oven, bakeInOven},
+    {StepId::Oven, bakeInOven},       {StepId::Mortar, grindSesame},
 };
 
 } // namespace

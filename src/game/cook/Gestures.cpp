@@ -302,16 +302,8 @@ Act stir(std::string_view name, Stir how, Done done) {
 Act pound(std::string_view name, Pound how, Done done) {
     const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
         runner.cook().showShakeGuide(how.hint);
-        runner.listen(how.tool, [&, raised = false, count = 0](const Touch& touch) mutable {
-            if (!touch.moved())
-                return;
-            const float rise = touch.movement().y;
-            how.tool->setY(std::clamp(how.tool->y() + rise, how.top, how.bottom));
-            if (rise < 0) {
-                raised = true;
-                return;
-            }
-            if (rise == 0 || !std::exchange(raised, false))
+        runner.listen(how.tool, [&, strokes = UpAndDown{how.top, how.bottom}, count = 0](const Touch& touch) mutable {
+            if (!touch.moved() || !strokes.follow(*how.tool, touch.movement().y))
                 return;
             if (count++ == 0)
                 runner.cook().hideShakeGuide();
@@ -324,6 +316,13 @@ Act pound(std::string_view name, Pound how, Done done) {
         });
     };
     return {name, arm};
+}
+
+bool UpAndDown::follow(DisplayObject& tool, float rise) {
+    tool.setY(std::clamp(tool.y() + rise, _top, _bottom));
+    if (rise < 0)
+        _raised = true;
+    return rise > 0 && std::exchange(_raised, false);
 }
 
 Act useTool(std::string_view name, std::function<void(CallBackFunc)> start, std::function<void(float)> onUnit,

@@ -151,6 +151,22 @@ struct Pound {
     std::function<void(int stroke)> onStroke; ///< Counted from 1.
 };
 
+/// Reads a tool worked up and down between two heights, and never sideways: a move down after a move up is a stroke.
+class UpAndDown {
+public:
+    UpAndDown(float top, float bottom) : _top(top), _bottom(bottom) {}
+
+    /// Counts the next move down as a stroke, without a move up before it.
+    void arm() { _raised = true; }
+    /// Moves the tool by the move's height, and tells whether that made a stroke.
+    bool follow(engine::DisplayObject& tool, float rise);
+
+private:
+    float _top;
+    float _bottom;
+    bool _raised = false;
+};
+
 /// Moving a tool up and then down is one stroke. The last fills the bar, and the tool fades away; the sparkle is left
 /// to `done`.
 Act pound(std::string_view name, Pound how, Done done);

@@ -9,6 +9,7 @@
 #include "game/cook/ActFreeze.h"
 #include "game/cook/ActFrypan.h"
 #include "game/cook/ActGrill.h"
+#include "game/cook/ActMortar.h"
 #include "game/cook/ActOven.h"
 #include "game/cook/ActPan.h"
 #include "game/cook/ActPot.h"
@@ -85,6 +86,7 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::Pan, scene<ActPan>, always<0>, true},
     {StepId::Bowl, scene<ActBowl>, nextBowlType, true},
     {StepId::Oven, scene<ActOven>, candyKind, true},
+    {StepId::Mortar, scene<ActMortar>, always<0>, true},
 });
 
 } // namespace
