@@ -62,16 +62,18 @@ struct Fumble {
 };
 
 const std::vector<Fumble> FUMBLES{
-    {StepId::Steam, "addMat", {400, 357}, {60, 340}},       {StepId::Steam, "addMat", {400, 357}, {}, 0},
-    {StepId::Steam, "open", {240, 470}, {0, -5}, 3},        {StepId::Steam, "open", {240, 470}, {0, 20}, 5},
-    {StepId::Steam, "open", {440, 300}, {0, -20}, 3},       {StepId::Steam, "removeMat", {240, 470}, {-120, -70}},
-    {StepId::SteamB, "addMat", {400, 357}, {60, 340}},      {StepId::WidePot, "addMat", {400, 360}, {60, 340}},
-    {StepId::Dough, "roll", {60, 300}, {0, 10}, 20},        {StepId::Oven, "close", {240, 560}, {0, -2}, 5},
-    {StepId::Oven, "close", {240, 560}, {0, 30}, 3},        {StepId::Oven, "close", {240, 200}, {0, -30}, 3},
-    {StepId::Oven, "timer", {270, 350}, {0, 0}, 0},         {StepId::Oven, "open", {240, 560}, {0, 2}, 5},
-    {StepId::Oven, "open", {240, 560}, {0, -30}, 3},        {StepId::Mortar, "addMat", {400, 380}, {0, -250}},
-    {StepId::Mortar, "addMat", {400, 380}, {}, 0},          {StepId::Mortar, "sesameMash", {400, 380}, {0, -250}},
-    {StepId::Mortar, "sesameMash", {240, 500}, {10, 0}, 5},
+    {StepId::Steam, "addMat", {400, 357}, {60, 340}},      {StepId::Steam, "addMat", {400, 357}, {}, 0},
+    {StepId::Steam, "open", {240, 470}, {0, -5}, 3},       {StepId::Steam, "open", {240, 470}, {0, 20}, 5},
+    {StepId::Steam, "open", {440, 300}, {0, -20}, 3},      {StepId::Steam, "removeMat", {240, 470}, {-120, -70}},
+    {StepId::SteamB, "addMat", {400, 357}, {60, 340}},     {StepId::WidePot, "addMat", {400, 360}, {60, 340}},
+    {StepId::Dough, "roll", {60, 300}, {0, 10}, 20},       {StepId::Oven, "close", {240, 560}, {0, -2}, 5},
+    {StepId::Oven, "close", {240, 560}, {0, 30}, 3},       {StepId::Oven, "close", {240, 200}, {0, -30}, 3},
+    {StepId::Oven, "timer", {270, 350}, {0, 0}, 0},        {StepId::Oven, "open", {240, 560}, {0, 2}, 5},
+    {StepId::Oven, "open", {240, 560}, {0, -30}, 3},       {StepId::Blend, "open", {240, 300}, {0, 20}, 3},
+    {StepId::Blend, "open", {240, 300}, {-20, 0}, 3},      {StepId::Blend, "addMat", {400, 330}, {0, -250}},
+    {StepId::Blend, "close", {240, 300}, {-20, 0}, 3},     {StepId::Blend, "close", {240, 300}, {0, -20}, 3},
+    {StepId::Mortar, "addMat", {400, 380}, {0, -250}},     {StepId::Mortar, "addMat", {400, 380}, {}, 0},
+    {StepId::Mortar, "sesameMash", {400, 380}, {0, -250}}, {StepId::Mortar, "sesameMash", {240, 500}, {10, 0}, 5},
 };
 
 /// A further step, which the test queues in the middle of a dish as a recipe would.
@@ -333,9 +335,36 @@ TEST_F(FurtherStep, ThePestleGrindsOnEachMoveDownAfterAMoveUpAndTheTenthEndsTheG
     EXPECT_EQ(Cook::nowAct(), "sugar");
 }
 
+TEST_F(FurtherStep, TheBlenderTicksEveryThirdMoveAnywhereAndStopsAFifthOfASecondAfterTheLast) {
+    playUpTo(StepId::Blend, "mix");
+    player.press({60, 700});
+    player.moveTo({70, 700});
+    player.moveTo({80, 700});
+    EXPECT_EQ(bar(), 0) << "moves 1 and 2";
+    EXPECT_FALSE(Player::sees("blenderMix"));
+    player.moveTo({90, 700});
+    ASSERT_TRUE(Player::sees("blenderMix"));
+    EXPECT_FLOAT_EQ(bar(), 0.01F);
+    EXPECT_THAT(sounds.audible(), testing::Contains(SOUND_GRIND_ING.name));
+    player.wait(0.15s);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_GRIND_END.name), 0);
+    player.wait(0.1s);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_GRIND_END.name), 1);
+    EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(SOUND_GRIND_ING.name)));
+    for (int move = 3; move < 300; ++move)
+        player.moveTo({move % 2 == 0 ? 90.0F : 400.0F, 100});
+    EXPECT_EQ(bar(), 1);
+    EXPECT_EQ(Player::findAll("blenderMix").back()->alpha(), 1);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_GRIND_END.name), 1) << "the blade ran on through the quick moves";
+    player.release();
+    player.waitUntil([] { return Cook::controller().nowStep() == StepId::Wash; });
+    EXPECT_EQ(sounds.timesPlayed(SOUND_GRIND_END.name), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
                          testing::Values(StepId::Steam, StepId::SteamB, StepId::WidePot, StepId::Rice));
-INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps, testing::Values(StepId::Dough, StepId::Oven, StepId::Mortar));
+INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps,
+                         testing::Values(StepId::Dough, StepId::Oven, StepId::Mortar, StepId::Blend));
 
 } // namespace
 } // namespace game

@@ -11,13 +11,13 @@ namespace {
 /// The further steps, which the shots queue in place of the syrup.
 const std::vector<std::pair<StepId, std::string>> STEPS{
     {StepId::Steam, "steam"}, {StepId::SteamB, "steamB"}, {StepId::WidePot, "widePot"}, {StepId::Rice, "rice"},
-    {StepId::Dough, "dough"}, {StepId::Oven, "oven"},     {StepId::Mortar, "mortar"},
+    {StepId::Dough, "dough"}, {StepId::Oven, "oven"},     {StepId::Mortar, "mortar"},   {StepId::Blend, "blend"},
 };
 
-const std::map<std::string_view, int> HALFWAY{{"addMat", 31},   {"removeMat", 31}, {"water", 70},      {"sauce", 70},
-                                              {"bowl", 70},     {"roast", 50},     {"waterMix", 110},  {"boil", 200},
-                                              {"roll", 45},     {"timer", 60},     {"sesameMash", 31}, {"sugar", 45},
-                                              {"cinnamon", 45}, {"sesameMix", 110}};
+const std::map<std::string_view, int> HALFWAY{{"addMat", 31},   {"removeMat", 31},  {"water", 70},      {"sauce", 70},
+                                              {"bowl", 70},     {"roast", 50},      {"waterMix", 110},  {"boil", 200},
+                                              {"roll", 45},     {"timer", 60},      {"sesameMash", 31}, {"sugar", 45},
+                                              {"cinnamon", 45}, {"sesameMix", 110}, {"mix", 170}};
 
 } // namespace
 

@@ -95,4 +95,16 @@ void grindSesame(Cook& cook) {
     stirrer.release();
 }
 
+void blendFruit(Cook& cook) {
+    settleInto(cook, "open").swipe({240, 650}, {0, -30});
+    for (int mat = 0; mat < 4; ++mat)
+        settleInto(cook, "addMat").drag({400, 330}, {240, 470});
+    settleInto(cook, "close").swipe({100, 650}, {30, 0});
+    Player& player = settleInto(cook, "mix");
+    player.press({100, 650});
+    while (Cook::nowAct() == "mix")
+        circle(player, {120, 620}, 30);
+    player.release();
+}
+
 } // namespace test

@@ -12,5 +12,6 @@ void cookInWidePot(Cook& cook);
 void cookRice(Cook& cook);
 void bakeInOven(Cook& cook);
 void grindSesame(Cook& cook);
+void blendFruit(Cook& cook);
 
 } // namespace test

@@ -76,7 +76,12 @@ void listenForDrag(ActRunner& runner, const Drag& how, std::function<void()> arr
             takeBack(runner, how);
         }
     };
-    runner.listen(how.from ? how.from : how.prop, follow);
+    DisplayObject* target = how.from ? how.from : how.prop;
+    if (how.listenAfter <= 0s) {
+        runner.listen(target, follow);
+        return;
+    }
+    runner.scope().after(how.listenAfter, [&runner, target, follow] { runner.listen(target, follow); });
 }
 
 float advance(Point movement, Towards towards) {
@@ -275,8 +280,12 @@ Act rub(std::string_view name, Rub how, Done done) {
     const auto arm = [how = std::move(how), done = std::move(done)](ActRunner& runner) {
         runner.cook().progressObj().initBar(how.moves);
         runner.cook().showRotGuide(how.hintAt);
-        runner.listen(how.on, [&, count = 0](const Touch& touch) mutable {
+        runner.listen(how.on, [&, moves = 0, count = 0](const Touch& touch) mutable {
             if (!touch.moved())
+                return;
+            if (++moves == 1)
+                runner.cook().hideRotGuide();
+            if (moves % how.movesPerUnit != 0)
                 return;
             const bool clean = countMove(runner.cook(), count);
             callIfSet(how.onRub, count);

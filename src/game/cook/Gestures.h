@@ -37,6 +37,8 @@ struct Drag {
     /// A missed prop goes home over this time, and the hint comes back after it.
     engine::Seconds backIn{};
     bool hintAgain = true;
+    /// The prop takes touches only so long after its hint has shown.
+    engine::Seconds listenAfter{};
     std::function<void()> onGrab;
     /// After the prop has followed the finger.
     std::function<void(engine::Point movement)> onMove;
@@ -113,9 +115,10 @@ Act ticking(std::string_view name, Ticking how, Done done);
 
 struct Rub {
     engine::DisplayObject* on = nullptr;
-    int moves = 200;
+    int moves = 200; ///< Units of the bar.
     engine::Point hintAt;
-    std::function<void(int count)> onRub; ///< Counted from 1.
+    std::function<void(int count)> onRub; ///< Counted from 1, a unit at a time.
+    int movesPerUnit = 1;
 };
 
 /// Rubbing counts moves, however short, on the progress bar, and sparkles when the bar is full.

@@ -1,6 +1,7 @@
 #include "game/cook/StepTable.h"
 
 #include "game/cook/ActBasket.h"
+#include "game/cook/ActBlend.h"
 #include "game/cook/ActBowl.h"
 #include "game/cook/ActCubeTray.h"
 #include "game/cook/ActCut.h"
@@ -87,6 +88,7 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::Bowl, scene<ActBowl>, nextBowlType, true},
     {StepId::Oven, scene<ActOven>, candyKind, true},
     {StepId::Mortar, scene<ActMortar>, always<0>, true},
+    {StepId::Blend, scene<ActBlend>, always<0>, true},
 });
 
 } // namespace
