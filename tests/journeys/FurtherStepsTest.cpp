@@ -299,6 +299,15 @@ TEST_F(FurtherStep, TheOvenTimerCountsFromFifteenMinutesAndOpensAtZeroAfterADish
     EXPECT_FALSE(Player::sees("ovenTimerStart0000"));
 }
 
+TEST_F(FurtherStep, AnOvenGivenAKindWithoutPiecesOfItsOwnBakesTheFirstKind) {
+    startCooking();
+    Cook::controller().choices().mMat = 4;
+    queueAndPlayUpTo(StepId::Oven, "close");
+    EXPECT_TRUE(Player::sees("ovenMat0000"));
+    Cook{player, cook.wishes}.playStep();
+    EXPECT_EQ(cook.waitForStep(), StepId::Wash);
+}
+
 TEST_F(FurtherStep, ThePestleGrindsOnEachMoveDownAfterAMoveUpAndTheTenthEndsTheGrinding) {
     constexpr Point PESTLE{240, 500};
     playUpTo(StepId::Mortar, "sesameMash");

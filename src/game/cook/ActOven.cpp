@@ -41,8 +41,10 @@ ActOven::ActOven(CookServices& cook) : CookStep(cook) {
     const TextureAtlas& atlas = Assets::getAtlasFurther1();
     addProp(*this, atlas, "oven", {240, 570})->setScale(ENLARGED);
     addProp(*this, atlas, "ovenBoard", {240, 500})->setScale(ENLARGED);
+    const std::vector<Texture> looks = atlas.textures("ovenMat");
+    _kinds = static_cast<int>(looks.size()) / 2;
     for (float x = 140; ChangeObj * &piece : _pieces) {
-        piece = untouchable(addAt<ChangeObj>(*this, {x, 490}, atlas.textures("ovenMat")));
+        piece = untouchable(addAt<ChangeObj>(*this, {x, 490}, looks));
         piece->setScale(ENLARGED);
         x += 100;
     }
@@ -52,7 +54,9 @@ ActOven::ActOven(CookServices& cook) : CookStep(cook) {
     _fog = untouchable(addAt<FogAni>(*this, {230, 305}));
 }
 
-void ActOven::init(int kind) {
+void ActOven::init(int arg) {
+    // A kind that has no pieces of its own bakes the first kind's.
+    const int kind = arg >= 0 && arg < _kinds ? arg : 0;
     _cook.showBubble(LINE);
     _cook.progressObj().initBar(BAR_UNITS);
     _timer->setVisible(false);

@@ -18,7 +18,7 @@ public:
     explicit ActOven(CookServices& cook);
 
     /// The candy kind picks the pieces' raw and baked looks.
-    void init(int kind) override;
+    void init(int arg) override;
     void destroy() override;
 
 private:
@@ -30,6 +30,8 @@ private:
     std::array<ChangeObj*, 3> _pieces{};
     TimerPanel* _timer;
     FogAni* _fog;
+    /// Of candy, each with a raw and a baked look of its pieces.
+    int _kinds = 0;
 };
 
 } // namespace game
