@@ -7,6 +7,8 @@
 namespace bench {
 
 void Play::draw() {
+    // Drawn even when nothing changed, since what the figures weigh is the cost of drawing the screen.
+    engine::runtime().compositor().showAnew();
     engine::runtime().compositor().show(engine::STAGE_SIZE);
     engine::Renderer::finish();
 }

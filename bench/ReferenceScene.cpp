@@ -115,6 +115,7 @@ void measureReferenceScene(Report& report) {
         .frame =
             [] {
                 runtime().tick();
+                runtime().compositor().showAnew();
                 runtime().compositor().show(STAGE_SIZE);
                 Renderer::finish();
             },

@@ -1,6 +1,7 @@
 #include "bench/Launches.h"
 #include "bench/ReferenceScene.h"
 #include "bench/Report.h"
+#include "bench/Rest.h"
 #include "bench/Screens.h"
 #include "bench/Tours.h"
 #include "desktop/Heap.h"
@@ -19,6 +20,7 @@ using namespace bench;
 const std::vector<std::pair<std::string, void (*)(Report&)>> GROUPS{
     {"memory", [](Report& report) { measureTours(measureLaunches(report), report); }},
     {"minimised", measureMinimised},
+    {"rest", measureRest},
     {"screens", measureScreens},
     {"reference", measureReferenceScene},
 };

@@ -55,13 +55,15 @@ void Host::run() {
         else
             draw();
         _assets.poll();
+        // Input and replies are taken at the next tick, so until then there is nothing to do.
         std::this_thread::sleep_until(pacer.due());
     }
 }
 
 void Host::draw() {
-    _runtime.compositor().show(_window.pixelSize());
-    _window.present();
+    // A frame that looks as the last one did is neither drawn nor swapped, so a screen at rest costs only its ticks.
+    if (_runtime.compositor().show(_window.pixelSize()))
+        _window.present();
 }
 
 void Host::rest() {

@@ -1,5 +1,6 @@
 #include "desktop/WindowEvents.h"
 
+#include "engine/Compositor.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
@@ -77,14 +78,23 @@ void WindowEvents::handleKey(const SDL_Event& event) {
 
 void WindowEvents::handleWindow(const SDL_Event& event) {
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: _runtime.resizeScreen(_window.size()); break;
+    // What the window showed may be gone, although the game has not changed.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN: _runtime.compositor().showAnew(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _runtime.resizeScreen(_window.size());
+        _runtime.compositor().showAnew();
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST: _runtime.input().liftFinger(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
         _runtime.input().liftFinger();
         _minimised = _runtime.interrupt();
         break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: _minimised.reset(); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        _minimised.reset();
+        _runtime.compositor().showAnew();
+        break;
     default: break;
     }
 }

@@ -19,12 +19,29 @@ void Compositor::preload(const Texture& picture) {
     _toPreload.push_back(picture.page());
 }
 
-void Compositor::show(Size pixels) {
+bool Compositor::show(Size pixels) {
+    Renderer& renderer = _renderer();
     for (const auto& wanted : std::exchange(_toPreload, {}))
         if (const auto page = wanted.lock())
-            _renderer().prepare(*page);
+            renderer.prepare(*page);
     record(pixels);
-    _renderer().show(_list, pixels, STAGE_COLOUR);
+    versionsOf(_list, _versions);
+    if (sameAsShown(pixels))
+        return false;
+
+    // Swapped rather than copied, so that a frame allocates nothing once the lists have grown.
+    std::swap(_list, _shown);
+    std::swap(_versions, _shownVersions);
+    _shownSize = pixels;
+    _shownBy = renderer.context();
+    renderer.show(_shown, pixels, STAGE_COLOUR);
+    return true;
+}
+
+bool Compositor::sameAsShown(Size pixels) const {
+    const std::shared_ptr<const void> shownBy = _shownBy.lock();
+    return shownBy && shownBy == _renderer().context().lock() && pixels == _shownSize && _list == _shown &&
+           _versions == _shownVersions;
 }
 
 Bitmap Compositor::captureScreen(Size pixels) {

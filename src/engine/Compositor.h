@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
+#include "engine/render/TexturePage.h"
 
 #include <functional>
 
@@ -20,8 +21,11 @@ public:
     /// Has the picture's page decoded with the next frame, and not with the first that shows it.
     void preload(const Texture& picture);
 
-    /// Into the window's back buffer.
-    void show(Size pixels);
+    /// Into the window's back buffer, unless the frame would look just as the last one shown did: then it draws
+    /// nothing and returns false, and the window should keep what it shows.
+    bool show(Size pixels);
+    /// Makes the next `show` draw, for a window that has lost what it showed.
+    void showAnew() { _shownBy.reset(); }
     /// What `show` would show.
     [[nodiscard]] Bitmap captureScreen(Size pixels);
     [[nodiscard]] Bitmap captureStage(const Rect& area);
@@ -33,8 +37,15 @@ private:
 
     Runtime& _runtime;
     std::function<Renderer&()> _renderer;
+    [[nodiscard]] bool sameAsShown(Size pixels) const;
+
     Painter _painter;
     DrawList _list;
+    DrawList _shown; ///< Keeps its pages alive, so that none of them is made anew at the same address.
+    std::vector<PageVersion> _versions;
+    std::vector<PageVersion> _shownVersions;
+    Size _shownSize;
+    std::weak_ptr<const void> _shownBy; ///< The renderer's context, which is empty when there is nothing to keep.
     std::vector<std::weak_ptr<const TexturePage>> _toPreload;
 };
 

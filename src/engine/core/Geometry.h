@@ -77,6 +77,8 @@ struct Matrix {
     /// None when the transform squashes the plane flat.
     [[nodiscard]] std::optional<Matrix> inverse() const;
 
+    friend constexpr bool operator==(const Matrix&, const Matrix&) = default;
+
     /// The transform that applies `inner` first and `outer` second.
     friend constexpr Matrix operator*(const Matrix& outer, const Matrix& inner) {
         return {outer.a * inner.a + outer.c * inner.b,

@@ -19,6 +19,8 @@ public:
         Point at;
         Point texel;
         Pixel colour; ///< Premultiplied. With opacity 0 it adds light, so additive quads need no batch of their own.
+
+        friend bool operator==(const Vertex&, const Vertex&) = default;
     };
 
     /// Clockwise from the top left.
@@ -27,6 +29,8 @@ public:
     struct Quad {
         Corners corners;
         std::size_t batch;
+
+        friend bool operator==(const Quad&, const Quad&) = default;
     };
 
     /// A picture whose opacity multiplies that of whatever is drawn.
@@ -34,6 +38,8 @@ public:
         std::shared_ptr<const TexturePage> page;
         Matrix toTexel; ///< From the target's pixels.
         Rect texels;
+
+        friend bool operator==(const Mask&, const Mask&) = default;
     };
 
     /// What the containers around a quad do to it.
@@ -41,6 +47,8 @@ public:
         Rect clip;
         std::optional<ColourMatrix> recolour;
         std::optional<Mask> mask;
+
+        friend bool operator==(const Effects&, const Effects&) = default;
     };
 
     /// The quads of one draw call.
@@ -50,9 +58,15 @@ public:
         std::size_t effects;
         Rect bounds;
         std::size_t quadCount = 0;
+
+        friend bool operator==(const Batch&, const Batch&) = default;
     };
 
     void clear();
+
+    /// The same quads from the same pages with the same effects. Whether the pages still hold the same pixels is for
+    /// their versions to say.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 
     /// Returns the number by which quads refer to the effects.
     std::size_t addEffects(Effects effects);

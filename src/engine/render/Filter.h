@@ -27,6 +27,8 @@ struct ColourMatrix {
     /// Moves every colour towards one; at strength 1 only the outline is left. Tween it with `tweenValue`.
     static ColourMatrix tint(Colour colour, float strength);
 
+    friend bool operator==(const ColourMatrix&, const ColourMatrix&) = default;
+
     /// The matrix that applies `inner` first and `outer` second.
     friend ColourMatrix operator*(const ColourMatrix& outer, const ColourMatrix& inner);
 };

@@ -97,17 +97,30 @@ void Painter::popFilter(const Filter& filter, const DrawState& state) {
 
 void Painter::pushLayer() {
     if (_layersUsed == _layers.size())
-        _layers.push_back(
-            std::make_shared<TexturePage>(static_cast<int>(_target.width), static_cast<int>(_target.height)));
-    TexturePage& layer = *_layers[_layersUsed];
-    DrawList& list = layer.startOver();
-    _levels.push_back({&list, list.addEffects({.clip = layer.area()}), _layersUsed++});
+        _layers.push_back(std::make_unique<Layer>(Layer{
+            .page = std::make_shared<TexturePage>(static_cast<int>(_target.width), static_cast<int>(_target.height))}));
+    Layer& layer = *_layers[_layersUsed];
+    layer.draft.clear();
+    _levels.push_back({&layer.draft, layer.draft.addEffects({.clip = layer.page->area()}), _layersUsed++});
+}
+
+const DrawList& Painter::settle(Layer& layer) {
+    versionsOf(layer.draft, layer.draftVersions);
+    const auto edits = layer.page->edits();
+    const auto* held = edits.size() == 1 ? std::get_if<DrawList>(edits.data()) : nullptr;
+    if (held && *held == layer.draft && layer.versions == layer.draftVersions)
+        return *held;
+    DrawList& list = layer.page->startOver();
+    std::swap(list, layer.draft);
+    std::swap(layer.versions, layer.draftVersions);
+    return list;
 }
 
 void Painter::popLayer(const DropShadow& shadow, const DrawState& state) {
-    const std::shared_ptr<const TexturePage> layer = _layers[_levels.back().layer];
-    const Rect drawn = _levels.back().list->bounds();
+    Layer& held = *_layers[_levels.back().layer];
     _levels.pop_back();
+    const Rect drawn = settle(held).bounds();
+    const std::shared_ptr<const TexturePage> layer = held.page;
 
     // Two faint copies a little apart make the soft edge; where both lie they come to the shadow's opacity.
     const float faint = 1 - std::sqrt(1 - shadow.alpha);

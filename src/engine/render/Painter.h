@@ -3,15 +3,14 @@
 #include "engine/core/Colour.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/BlendMode.h"
+#include "engine/render/TexturePage.h"
 
 #include <memory>
 #include <vector>
 
 namespace engine {
 
-class DrawList;
 class Texture;
-class TexturePage;
 struct DropShadow;
 struct Filter;
 
@@ -60,9 +59,21 @@ private:
     void addQuad(const std::shared_ptr<const TexturePage>& page, const Rect& texels, const Rect& place,
                  const DrawState& state, Colour tint);
 
+    /// A page of the target's size for what is drawn aside first. It is drawn into anew only when what it holds
+    /// changes, so a shadow that stands still costs one quad a frame and not a page.
+    struct Layer {
+        std::shared_ptr<TexturePage> page;
+        std::vector<PageVersion> versions; ///< Of the pages that the page's list draws from.
+        DrawList draft;
+        std::vector<PageVersion> draftVersions;
+    };
+
+    /// Returns what the layer holds now.
+    const DrawList& settle(Layer& layer);
+
     Size _target;
     std::vector<Level> _levels;
-    std::vector<std::shared_ptr<TexturePage>> _layers; ///< Pages of the target's size for what is drawn aside first.
+    std::vector<std::unique_ptr<Layer>> _layers; ///< Each in its place, since the levels point into their drafts.
     std::size_t _layersUsed = 0;
 };
 

@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] static std::string driverDescription();
     [[nodiscard]] static bool contextLost();
+    /// Lives as long as this renderer's graphics context.
+    [[nodiscard]] std::weak_ptr<const void> context() const { return _context; }
     /// Of the last picture, with those that went into render textures and layers for it.
     [[nodiscard]] int drawCalls() const { return _drawCalls; }
 

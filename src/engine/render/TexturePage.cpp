@@ -5,6 +5,7 @@ namespace engine {
 DrawList& TexturePage::startOver() {
     _copy.begun = false;
     _copy.editsDone = 0;
+    ++_version;
 
     // A layer starts over every frame, so its list is used again instead of being made anew.
     _edits.resize(1, DrawList{});
@@ -13,6 +14,16 @@ DrawList& TexturePage::startOver() {
         return _edits.front().emplace<DrawList>();
     list->clear();
     return *list;
+}
+
+void versionsOf(const DrawList& list, std::vector<PageVersion>& into) {
+    into.clear();
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.page)
+            into.push_back({batch.page.get(), batch.page->version()});
+        if (const auto& mask = list.effects(batch.effects).mask; mask && mask->page)
+            into.push_back({mask->page.get(), mask->page->version()});
+    }
 }
 
 } // namespace engine

@@ -41,7 +41,13 @@ public:
     [[nodiscard]] std::span<const Edit> edits() const { return _edits; }
     [[nodiscard]] Copy& copy() const { return _copy; }
 
-    void edit(Edit edit) { _edits.push_back(std::move(edit)); }
+    /// Changes whenever the pixels may have, so a frame that shows the same pages at the same versions looks the same.
+    [[nodiscard]] std::uint64_t version() const { return _version; }
+
+    void edit(Edit edit) {
+        _edits.push_back(std::move(edit));
+        ++_version;
+    }
 
     /// Undoes all edits, and gives the empty list that is now the only one.
     DrawList& startOver();
@@ -51,7 +57,19 @@ private:
     int _height;
     Loader _loader;
     std::vector<Edit> _edits;
+    std::uint64_t _version = 0;
     mutable Copy _copy;
 };
+
+/// A page as it was when a list was drawn from it.
+struct PageVersion {
+    const TexturePage* page;
+    std::uint64_t version;
+
+    friend bool operator==(const PageVersion&, const PageVersion&) = default;
+};
+
+/// Of every page that the list draws or masks with, in the order of the list. Replaces what was there.
+void versionsOf(const DrawList& list, std::vector<PageVersion>& into);
 
 } // namespace engine

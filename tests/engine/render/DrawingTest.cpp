@@ -1,3 +1,5 @@
+#include "engine/Compositor.h"
+#include "engine/Runtime.h"
 #include "engine/display/PixelMask.h"
 #include "engine/render/Filter.h"
 #include "engine/render/GlWindow.h"
@@ -120,6 +122,38 @@ TEST_F(Drawing, FiltersTreatAGroupAsOnePicture) {
     EXPECT_THAT(screenshot().at(15, 15), Is(0x4C4C4C));
     stage().setFilter(ColourMatrix::tint(BLUE, 0.5F));
     EXPECT_THAT(screenshot().at(15, 15), Is(0x2626A6));
+}
+
+TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
+    Compositor& compositor = runtime().compositor();
+    const auto drawn = [&compositor] { return compositor.show(STAGE_SIZE); };
+    RenderTexture board{{40, 40}};
+    auto* group = stage().add<Sprite>();
+    group->add<Image>(board.texture());
+    auto* piece = group->add<Image>(square(RED));
+    group->setFilter(DropShadow{.offset = {10, 10}});
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn()) << "nothing changed";
+
+    piece->setX(5);
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    EXPECT_THAT(screenshot().at(32, 25), Is(0x808080)) << "the shadow follows what moved under it";
+
+    // The same quads, but one of their pictures was painted on: the frame and the shadow under it change.
+    Quad stroke{{40, 40}, BLUE};
+    board.draw(stroke);
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    const Bitmap shot = screenshot();
+    EXPECT_THAT(shot.at(2, 35), Is(0x0000FF));
+    EXPECT_THAT(shot.at(45, 45), Is(0x808080));
+
+    compositor.showAnew();
+    EXPECT_TRUE(drawn()) << "a window that lost its picture gets it again";
+    window().renewContext();
+    EXPECT_TRUE(drawn()) << "and so does a new graphics context";
+    EXPECT_FALSE(drawn());
 }
 
 TEST_F(Drawing, TheStageIsCapturedAtOnePixelAPointWithoutTheLayersAbove) {

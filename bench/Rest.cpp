@@ -1,0 +1,104 @@
+#include "bench/Rest.h"
+
+#include "bench/Floor.h"
+#include "bench/Play.h"
+#include "bench/Report.h"
+#include "desktop/Pacer.h"
+#include "engine/Compositor.h"
+#include "engine/render/GlWindow.h"
+
+#include <SDL.h>
+#include <ctime>
+#include <thread>
+
+namespace bench {
+
+using desktop::Pacer;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto SPELL = 2s;
+
+/// What the loop does each turn; each may be nothing.
+struct Turn {
+    std::function<void()> tick = [] {};
+    std::function<void()> draw = [] {};
+};
+
+std::chrono::duration<double> processorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds{now.tv_sec} + std::chrono::nanoseconds{now.tv_nsec};
+}
+
+/// Paced as the game's own loop is, with the driver's threads counted in. In seconds of a core.
+double runSpell(const Turn& turn) {
+    const auto start = Pacer::Clock::now();
+    Pacer pacer{start};
+    const auto before = processorTime();
+    while (Pacer::Clock::now() < start + SPELL) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (int ticks = pacer.takeTicks(Pacer::Clock::now()); ticks > 0; --ticks)
+            turn.tick();
+        turn.draw();
+        std::this_thread::sleep_until(pacer.due());
+    }
+    return (processorTime() - before).count();
+}
+
+/// Over as many seconds of each, by turns.
+double shareOverBase(const Turn& measured, const Turn& base, int spells, Report& report, const std::string& name) {
+    double spent = 0;
+    double baseSpent = 0;
+    for (int spell = 0; spell < spells; ++spell) {
+        spent += runSpell(measured);
+        baseSpent += runSpell(base);
+    }
+    const double seconds = std::chrono::duration<double>{SPELL}.count() * spells;
+    report.add(name + "_processor_percent", 100 * spent / seconds);
+    report.add(name + "_base_processor_percent", 100 * baseSpent / seconds);
+    return spent / baseSpent;
+}
+
+/// The game's loop: a frame that would look as the last one is neither drawn nor swapped. Its first frame is drawn
+/// before, as a screen that has come to rest has been shown already.
+Turn playing(Play& play) {
+    engine::runtime().compositor().show(engine::STAGE_SIZE);
+    return {
+        .tick = [&play] { play.tick(); },
+        .draw =
+            [] {
+                if (engine::runtime().compositor().show(engine::STAGE_SIZE))
+                    Play::window().present();
+            },
+    };
+}
+
+} // namespace
+
+void measureRest(Report& report) {
+    engine::GlWindow& window = Play::window();
+    const Floor floor;
+    const Turn emptyWindow{};
+    const Turn floorWindow{.draw = [&] {
+        floor.draw(window.renderer());
+        window.present();
+    }};
+
+    {
+        Play board;
+        board.startAtTitle();
+        board.enterHub();
+        board.change(game::ChangeScreenId::GameToBoard);
+        board.player.wait(15s);
+        report.add("rest_processor_vs_floor", shareOverBase(playing(board), emptyWindow, 10, report, "rest"), 1.5);
+    }
+    Play title;
+    title.startAtTitle();
+    title.player.wait(10s);
+    report.add("title_processor_vs_floor", shareOverBase(playing(title), floorWindow, 5, report, "title_idle"), 3);
+}
+
+} // namespace bench
