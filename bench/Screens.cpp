@@ -69,6 +69,23 @@ void pourIce(Play& play) {
     play.player.waitUntil([] { return test::Cook::nowAct() != "ice"; });
 }
 
+/// The busiest of the pots: water boiling and steaming over the flame, the sauce in, and the spoon going round.
+void stirWidePot(Play& play) {
+    play.enterHub();
+    test::Cook cook{play.player};
+    cook.enter();
+    test::startFurther(game::StepId::WidePot, 1);
+    constexpr engine::Point BESIDE_POT{350, 350};
+    test::pourUntilDone(cook, "water", BESIDE_POT);
+    test::settleInto(cook, "fire").tap("fireBtn");
+    for (int mat = 0; mat < 4; ++mat)
+        test::settleInto(cook, "addMat").drag({400, 360}, {240, 450});
+    test::pourUntilDone(cook, "sauce", BESIDE_POT);
+    test::Player& player = test::settleInto(cook, "waterMix");
+    player.press({360, 430});
+    test::circle(player, {250, 450}, 80);
+}
+
 void decorate(Play& play) {
     play.enterHub();
     test::Cook cook{play.player};
@@ -79,8 +96,9 @@ void decorate(Play& play) {
 }
 
 constexpr Scene SCENES[] = {
-    {"title", [](Play&) {}}, {"hub", throwCoins},      {"wardrobe", openWardrobe}, {"syrup", pourSyrup},
-    {"ice", pourIce},        {"decoration", decorate}, {"board", openBoard},       {"popup", openPopup},
+    {"title", [](Play&) {}},  {"hub", throwCoins},  {"wardrobe", openWardrobe},
+    {"syrup", pourSyrup},     {"ice", pourIce},     {"widePot", stirWidePot},
+    {"decoration", decorate}, {"board", openBoard}, {"popup", openPopup},
 };
 
 struct Cost {
