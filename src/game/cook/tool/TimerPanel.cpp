@@ -16,8 +16,9 @@ namespace {
 
 constexpr int MINUTE = 60;
 constexpr int FULL_TIME = 15 * MINUTE;
-constexpr Point ABOVE_PLUS{90, -50};
-constexpr Point ON_START{12, 82};
+constexpr GuidePlace ABOVE_PLUS{{90, -50}};
+/// Turned up from below the start key, the hand leaves the time above it in sight.
+constexpr GuidePlace BELOW_START{{-10, 120}, 180};
 
 std::string twoDigits(int number) {
     return std::to_string(100 + number).substr(1);
@@ -86,7 +87,7 @@ void TimerPanel::repeatKey(int step) {
 void TimerPanel::offerStart() {
     _scope.clear();
     _start->setVisible(true);
-    hintAt(ON_START);
+    hintAt(BELOW_START);
     _scope.on(_start->triggered, [this] {
         _scope.clear();
         _cook.hideTouchGuide();
@@ -114,8 +115,8 @@ void TimerPanel::setTimer(int seconds) {
     _display->setText(twoDigits(seconds / MINUTE) + ':' + twoDigits(seconds % MINUTE));
 }
 
-void TimerPanel::hintAt(Point place) {
-    _cook.showTouchGuide({position() + place});
+void TimerPanel::hintAt(GuidePlace place) {
+    _cook.showTouchGuide({position() + place.at, place.degrees});
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Scope.h"
 #include "engine/display/Sprite.h"
 #include "game/cook/Act.h"
+#include "game/cook/Guide.h"
 
 namespace engine {
 class Button;
@@ -36,7 +37,7 @@ private:
     void offerStart();
     void countDown();
     void setTimer(int seconds);
-    void hintAt(engine::Point place);
+    void hintAt(GuidePlace place);
 
     CookServices& _cook;
     engine::Image* _minus;
