@@ -1,6 +1,5 @@
 #include "engine/display/Image.h"
-#include "support/CookTest.h"
-#include "support/MachineGestures.h"
+#include "support/FurtherStepTest.h"
 #include "support/StoveGestures.h"
 
 #include <gmock/gmock.h>
@@ -11,13 +10,9 @@ namespace {
 using test::Cook;
 using test::Player;
 
-class CubeTray : public test::CookTest {
+class CubeTray : public test::FurtherStepTest {
 protected:
-    void SetUp() override {
-        startCooking();
-        test::startFurther(StepId::CubeTray);
-        ASSERT_EQ(cook.waitForStep(), StepId::CubeTray);
-    }
+    CubeTray() : FurtherStepTest(StepId::CubeTray) {}
 
     /// Where the milk stands in each cell that shows it: 70 empty, 10 full.
     static std::vector<float> milk() {
@@ -61,15 +56,8 @@ TEST_F(CubeTray, APourLeftHalfWayLeavesEveryCellHalfFull) {
 }
 
 TEST_F(CubeTray, WalkingOutDuringThePourLeavesNoSound) {
-    test::walkOutDuring(cook, "milk", 60);
-    const std::size_t played = sounds.played().size();
-    player.wait(2s);
-    for (std::size_t i = played; i < sounds.played().size(); ++i)
-        ADD_FAILURE() << sounds.played()[i].name << " played in the hub";
+    walkOutAndReturn("milk", 60, [] { EXPECT_FALSE(Player::sees("cubeTray0000")); });
     EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains("water_pour")));
-    sendAwayWhatGreetsAnArrival();
-    cook.enter();
-    test::startFurther(StepId::CubeTray, 1);
     cook.waitForAct("milk");
     EXPECT_TRUE(milk().empty());
 }

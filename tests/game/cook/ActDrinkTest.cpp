@@ -3,8 +3,7 @@
 #include "game/cook/ProgressObj.h"
 #include "game/cook/tool/DrinkObj.h"
 #include "game/cook/tool/PhisicsIce.h"
-#include "support/CookTest.h"
-#include "support/MachineGestures.h"
+#include "support/FurtherStepTest.h"
 
 #include <gmock/gmock.h>
 
@@ -17,13 +16,9 @@ using test::Player;
 using testing::Contains;
 using testing::Not;
 
-class Drinking : public test::CookTest {
+class Drinking : public test::FurtherStepTest {
 protected:
-    void SetUp() override {
-        startCooking();
-        test::startFurther(StepId::Drink);
-        ASSERT_EQ(cook.waitForStep(), StepId::Drink);
-    }
+    Drinking() : FurtherStepTest(StepId::Drink) {}
 
     static const DrinkObj& cup() { return dynamic_cast<const ActDrink&>(*Cook::controller().nowScene()).drinkObj(); }
 
@@ -133,17 +128,10 @@ TEST_F(Drinking, LettingGoOfTheDrinkTapStopsThePourWhereItIs) {
 TEST_F(Drinking, WalkingOutInAnyActLeavesNoIceNorSound) {
     for (const char* act : {"ice", "move", "drink"}) {
         SCOPED_TRACE(act);
-        test::walkOutDuring(cook, act, std::string_view(act) == "move" ? 25 : 40);
-        const std::size_t played = sounds.played().size();
-        player.wait(2s);
-        for (std::size_t i = played; i < sounds.played().size(); ++i)
-            ADD_FAILURE() << sounds.played()[i].name << " played in the hub";
+        const DrinkObj& left = cup();
+        walkOutAndReturn(act, std::string_view(act) == "move" ? 25 : 40,
+                         [&left] { EXPECT_EQ(left.ice().phisics().bodiesInSpace(), 0U); });
         EXPECT_THAT(sounds.audible(), Not(Contains("drink_ing")));
-        sendAwayWhatGreetsAnArrival();
-        cook.enter();
-        test::startFurther(StepId::Drink, 1);
-        cook.waitForStep();
-        EXPECT_EQ(cup().ice().phisics().bodiesInSpace(), 0U);
         EXPECT_TRUE(cubes().empty());
     }
 }

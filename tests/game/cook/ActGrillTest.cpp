@@ -2,8 +2,7 @@
 #include "game/cook/ProgressObj.h"
 #include "game/cook/material/ChangeObj.h"
 #include "game/cook/tool/GrillObj.h"
-#include "support/CookTest.h"
-#include "support/MachineGestures.h"
+#include "support/FurtherStepTest.h"
 #include "support/StoveGestures.h"
 
 #include <gmock/gmock.h>
@@ -17,13 +16,9 @@ using test::Player;
 using testing::Contains;
 using testing::Not;
 
-class Grilling : public test::CookTest {
+class Grilling : public test::FurtherStepTest {
 protected:
-    void SetUp() override {
-        startCooking();
-        test::startFurther(StepId::Grill);
-        ASSERT_EQ(cook.waitForStep(), StepId::Grill);
-    }
+    Grilling() : FurtherStepTest(StepId::Grill) {}
 
     static GrillObj& grill() { return Cook::controller().cookware<GrillObj>(); }
     static float bar() { return Cook::controller().progressObj().fraction(); }
@@ -107,17 +102,12 @@ TEST_F(Grilling, OnlyTheLeftEdgeBetweenTwoHeightsTakesTheRoastedPieceOff) {
 TEST_F(Grilling, WalkingOutInAnyActLeavesNothingBehind) {
     for (const char* act : {"fire", "addMat", "salt", "pepper", "roastMat", "removeMat"}) {
         SCOPED_TRACE(act);
-        test::walkOutDuring(cook, act);
-        const std::size_t played = sounds.played().size();
-        player.wait(2s);
-        for (std::size_t i = played; i < sounds.played().size(); ++i)
-            ADD_FAILURE() << sounds.played()[i].name << " played in the hub";
+        walkOutAndReturn(act, 20, [] {
+            EXPECT_EQ(grill().phisics().bodiesInSpace(), 0U);
+            EXPECT_FALSE(grill().visible());
+        });
         EXPECT_THAT(sounds.audible(), Not(Contains("frypan_oil1")));
-        EXPECT_EQ(grill().phisics().bodiesInSpace(), 0U);
-        EXPECT_FALSE(grill().visible());
-        sendAwayWhatGreetsAnArrival();
-        cook.enter();
-        test::startFurther(StepId::Grill, 1);
+        EXPECT_TRUE(pieceLooks().empty());
     }
 }
 
