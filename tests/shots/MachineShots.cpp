@@ -14,9 +14,9 @@ TEST_P(Shots, Machines) {
     Cook cook{player};
     cook.enter();
     const std::vector<std::pair<StepId, std::string>> steps{
-        {StepId::Grill, "grill"}, {StepId::Drink, "drink"},    {StepId::CubeTray, "cubeTray"},
-        {StepId::Pot, "pot"},     {StepId::Meringue, "whisk"}, {StepId::Basket, "basket"},
-        {StepId::Pan, "pan"},     {StepId::Bowl, "dough"},     {StepId::Bowl, "potato"}};
+        {StepId::Grill, "grill"}, {StepId::Drink, "drink"},    {StepId::CubeTray, "cubeTray"}, {StepId::Mixer, "mixer"},
+        {StepId::Pot, "pot"},     {StepId::Meringue, "whisk"}, {StepId::Basket, "basket"},     {StepId::Pan, "pan"},
+        {StepId::Bowl, "dough"},  {StepId::Bowl, "potato"}};
     Cook::controller().bowlAct() = {0, 1};
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         Cook::controller().addSteps({step->first});

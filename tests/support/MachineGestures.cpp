@@ -42,6 +42,25 @@ void fillCubeTray(Cook& cook) {
     cook.player.release();
 }
 
+void mix(Cook& cook) {
+    Player& player = cook.player;
+    for (std::string_view act; act != "turnOn";) {
+        player.waitUntil([] { return !Cook::nowAct().empty(); });
+        player.wait(0.35s);
+        act = Cook::nowAct();
+        if (act == "addMat") {
+            player.drag({400, 250}, {240, 480});
+        } else if (act == "milk") {
+            tip(player, MILK_PAIL);
+            player.waitUntil([] { return Cook::nowAct() != "milk"; });
+            player.release();
+        } else if (act == "turnOn") {
+            player.tap({235, 605});
+        }
+        player.waitUntil([act] { return Cook::nowAct() != act; });
+    }
+}
+
 void walkOutDuring(Cook& cook, std::string_view act, int ticksIn) {
     struct Bored {};
     int ticks = 0;

@@ -13,11 +13,14 @@ class Cook;
 void grill(Cook& cook);
 void drink(Cook& cook);
 void fillCubeTray(Cook& cook);
+void mix(Cook& cook);
 
 /// The middles of the drink machine's taps and of the cup where it starts.
 inline constexpr engine::Point ICE_TAP{365, 364};
 inline constexpr engine::Point DRINK_TAP{135, 381};
 inline constexpr engine::Point CUP{360, 590};
+/// Where the mixer's milk pail takes a finger.
+inline constexpr engine::Point MILK_PAIL{350, 220};
 
 /// Holds a tap down until the act that it serves has ended.
 void holdUntilDone(Cook& cook, std::string_view act, engine::Point tap);

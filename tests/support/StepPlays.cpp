@@ -90,7 +90,7 @@ const std::map<StepId, StepPlay> STEP_PLAYS{
     {StepId::Basket, fillBasket},     {StepId::Pan, meltChocolate},
     {StepId::Bowl, workBowl},         {StepId::Dough, rollDough},
     {StepId::Oven, bakeInOven},       {StepId::Mortar, grindSesame},
-    {StepId::Blend, blendFruit},
+    {StepId::Blend, blendFruit},      {StepId::Mixer, mix},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/cook/ActFreeze.h"
 #include "game/cook/ActFrypan.h"
 #include "game/cook/ActGrill.h"
+#include "game/cook/ActMixer.h"
 #include "game/cook/ActMortar.h"
 #include "game/cook/ActOven.h"
 #include "game/cook/ActPan.h"
@@ -76,6 +77,7 @@ constexpr auto STEPS = std::to_array<StepEntry>({
     {StepId::Grill, scene<ActGrill>, always<0>, true},
     {StepId::Drink, scene<ActDrink>, drinkKind, true},
     {StepId::CubeTray, scene<ActCubeTray>, always<0>, true},
+    {StepId::Mixer, scene<ActMixer>, always<0>, true},
     {StepId::Steam, scene<ActSteam>, always<0>, true},
     {StepId::SteamB, scene<ActSteamB>, always<0>, true},
     {StepId::WidePot, scene<ActWidePot>, always<0>, true},

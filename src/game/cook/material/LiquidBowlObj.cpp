@@ -41,10 +41,10 @@ constexpr std::array<Shape, LiquidBowlObj::C_CUSTOM + 1> SHAPES{{
 } // namespace
 
 LiquidBowlObj::LiquidBowlObj(CookServices& cook, Colour rgb, Kind kind, std::string_view containerName,
-                             std::string_view materialName, bool automatic)
+                             std::string_view materialName, bool automatic, const TextureAtlas* pictures)
     : TiltDispenser(cook), _rgb(rgb) {
     const Shape& shape = SHAPES.at(kind);
-    const TextureAtlas& atlas = Assets::getAtlasFurther2();
+    const TextureAtlas& atlas = pictures ? *pictures : Assets::getAtlasFurther2();
     const Clip* back = addToBody(atlas, std::string(containerName) + "B", {});
     _content = addToBody(atlas, materialName, {});
     Clip* front = addToBody(atlas, std::string(containerName) + "F", {});
