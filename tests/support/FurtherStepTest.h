@@ -16,6 +16,12 @@ protected:
         ASSERT_EQ(cook.waitForStep(), _step);
     }
 
+    /// Waits until the act takes touches, and a moment more for what it brings in to settle.
+    void reach(std::string_view act) {
+        cook.waitForAct(act);
+        player.wait(0.35s);
+    }
+
     /// Walks out by the back button so many ticks into the act, fails on every sound that starts in the hub in the
     /// two seconds after, looks at what was left behind, and comes back to one more run of the step.
     void walkOutAndReturn(std::string_view act, int ticksIn, const std::function<void()>& leftBehind) {

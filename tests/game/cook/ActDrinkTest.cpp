@@ -37,11 +37,6 @@ protected:
         player.wait(engine::TICK * (frames - 1));
         player.release();
     }
-
-    void reach(std::string_view act) {
-        cook.waitForAct(act);
-        player.wait(0.35s);
-    }
 };
 
 TEST_F(Drinking, FourCubesFallInAndSettleAndTheCupFillsTwiceInARow) {

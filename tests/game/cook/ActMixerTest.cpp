@@ -25,11 +25,6 @@ protected:
                 shown.emplace_back(fruit);
         return shown;
     }
-
-    void reach(std::string_view act) {
-        cook.waitForAct(act);
-        player.wait(0.35s);
-    }
 };
 
 TEST_F(Mixing, FruitSaltAndMilkAreMixedUnderTheLidAndTheMixerStopsByItselfTwiceInARow) {
