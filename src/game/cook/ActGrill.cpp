@@ -28,12 +28,12 @@ bool offTheGrill(Point at) {
 } // namespace
 
 ActGrill::ActGrill(CookServices& cook)
-    : CookStep(cook), _range(cook.cookware<GasRangeObj>()), _grill(cook.cookware<GrillObj>()),
-      _fireBtn(addCentred<Button>(*this, {420, 400}, Assets::getAtlasCook2().texture("fireBtn0000"))),
+    : StoveStep(cook, {420, 400}), _grill(cook.cookware<GrillObj>()),
       _curMat(addProp(*this, Assets::getAtlasFurther3(), "grillMat0", MAT_HOME)),
       _salt(addAt<PowderSObj>(*this, {400, 400}, cook, PowderSObj::SALT)),
       _pepper(addAt<PowderSObj>(*this, {400, 400}, cook, PowderSObj::PEPPER)) {
-    _fireBtn->setTouchable(false);
+    // Unlike the other stove steps' buttons, the grill's shows before its act grows it.
+    _fireBtn->setVisible(true);
 }
 
 void ActGrill::init(int /*arg*/) {
@@ -47,7 +47,7 @@ void ActGrill::init(int /*arg*/) {
             _roastReport.finished();
     });
     play({
-        fire("fire", {.button = _fireBtn, .light = [this] { _range.fire(GasRangeObj::GRIDIRON); }}),
+        lightFire(GasRangeObj::GRIDIRON),
         layOn(),
         season("salt", _salt, 0),
         season("pepper", _pepper, 1),
@@ -57,12 +57,10 @@ void ActGrill::init(int /*arg*/) {
 }
 
 void ActGrill::destroy() {
-    CookStep::destroy();
+    StoveStep::destroy();
     _salt->destroy();
     _pepper->destroy();
     _grill.destroy();
-    _range.destroy();
-    _fireBtn->setTouchable(false);
     _curMat->setTouchable(false);
 }
 

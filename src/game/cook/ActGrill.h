@@ -1,22 +1,20 @@
 #pragma once
 
 #include "game/cook/CallBackFunc.h"
-#include "game/cook/CookStep.h"
+#include "game/cook/StoveStep.h"
 
 namespace engine {
-class Button;
 class Clip;
 } // namespace engine
 
 namespace game {
 
-class GasRangeObj;
 class GrillObj;
 class PowderSObj;
 
 /// Grilling a piece over the long burner: light it, lay the raw piece on the gridiron, salt and pepper it, let it
 /// roast, and lift it off to the left.
-class ActGrill : public CookStep {
+class ActGrill : public StoveStep {
 public:
     explicit ActGrill(CookServices& cook);
 
@@ -29,9 +27,7 @@ private:
     [[nodiscard]] Act roast();
     [[nodiscard]] Act liftOff();
 
-    GasRangeObj& _range;
     GrillObj& _grill;
-    engine::Button* _fireBtn;
     engine::Clip* _curMat;
     PowderSObj* _salt;
     PowderSObj* _pepper;
