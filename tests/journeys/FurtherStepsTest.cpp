@@ -24,23 +24,6 @@ Look lookOfTheCooking() {
     return test::lookOf(Cook::controller());
 }
 
-/// What is still burning, steaming, moving or sounding under the controller.
-std::vector<std::string> leftRunning(const engine::DisplayObject& object) {
-    std::vector<std::string> running;
-    if (const auto* rig = dynamic_cast<const CookwareAni*>(&object); rig && rig->visible())
-        running.emplace_back("a rig");
-    if (const auto* clip = dynamic_cast<const engine::Clip*>(&object); clip && clip->playing())
-        running.push_back(clip->texture().name());
-    if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(&object);
-        system && (system->emitting() || system->particleCount() > 0))
-        running.emplace_back("particles");
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object))
-        for (const auto& child : sprite->children())
-            for (std::string& inside : leftRunning(*child))
-                running.push_back(std::move(inside));
-    return running;
-}
-
 template <typename T>
 const T* findUnder(const engine::DisplayObject& object) {
     if (const auto* found = dynamic_cast<const T*>(&object))
@@ -180,6 +163,7 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
     queueStep();
     const Moments first = playStep();
     leaveAfterTheStep();
+    const std::vector<std::string> listening = test::listeningForTouches(Cook::controller());
     for (std::size_t moment = 0; moment < first.size() && !HasFailure(); ++moment) {
         SCOPED_TRACE("after leaving in \"" + first[moment].first + '"');
         sendAwayWhatGreetsAnArrival();
@@ -188,7 +172,8 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
         playInto(moment);
         cook.leave();
         player.wait(1s);
-        EXPECT_THAT(leftRunning(Cook::controller()), testing::IsEmpty());
+        EXPECT_THAT(test::leftRunning(Cook::controller()), testing::IsEmpty());
+        EXPECT_THAT(test::listeningForTouches(Cook::controller()), testing::ContainerEq(listening));
         for (const Effect& sound : held)
             EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(sound.name)));
 

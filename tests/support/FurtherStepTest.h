@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/CookTest.h"
+#include "support/Looks.h"
 #include "support/MachineGestures.h"
 
 namespace test {
@@ -30,6 +31,8 @@ protected:
         player.wait(2s);
         for (std::size_t i = played; i < sounds.played().size(); ++i)
             ADD_FAILURE() << sounds.played()[i].name << " played in the hub after walking out of " << act;
+        for (const std::string& running : leftRunning(Cook::controller()))
+            ADD_FAILURE() << running << " is left after walking out of " << act;
         leftBehind();
         sendAwayWhatGreetsAnArrival();
         cook.enter();

@@ -1,7 +1,10 @@
 #include "support/Looks.h"
 
+#include "engine/display/Clip.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/Armature.h"
 
 #include <sstream>
 
@@ -26,6 +29,35 @@ void describe(const engine::DisplayObject& object, Look& look) {
 }
 
 } // namespace
+
+std::vector<std::string> leftRunning(const engine::DisplayObject& object) {
+    std::vector<std::string> running;
+    if (const auto* rig = dynamic_cast<const engine::Armature*>(&object); rig && rig->onClock())
+        running.emplace_back("an armature");
+    if (const auto* clip = dynamic_cast<const engine::Clip*>(&object); clip && clip->playing())
+        running.push_back("a playing clip " + std::string{clip->texture().name()});
+    if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(&object);
+        system && (system->emitting() || system->particleCount() > 0))
+        running.emplace_back("particles");
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object))
+        for (const auto& child : sprite->children())
+            for (std::string& inside : leftRunning(*child))
+                running.push_back(std::move(inside));
+    return running;
+}
+
+std::vector<std::string> listeningForTouches(const engine::DisplayObject& object) {
+    std::vector<std::string> listening;
+    if (object.touched.heard()) {
+        const auto* image = dynamic_cast<const engine::Image*>(&object);
+        listening.emplace_back(image ? image->texture().name() : "a container");
+    }
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object))
+        for (const auto& child : sprite->children())
+            for (std::string& inside : listeningForTouches(*child))
+                listening.push_back(std::move(inside));
+    return listening;
+}
 
 Look lookOf(const engine::DisplayObject& object) {
     Look look;

@@ -14,4 +14,10 @@ using Look = std::vector<std::string>;
 
 Look lookOf(const engine::DisplayObject& object);
 
+/// What still goes on under an object that should be at rest, shown or not: armatures on the clock, clips that play,
+/// and particles.
+std::vector<std::string> leftRunning(const engine::DisplayObject& object);
+/// The objects that listen for touches, shown or not; buttons always do.
+std::vector<std::string> listeningForTouches(const engine::DisplayObject& object);
+
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include "engine/core/Pending.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,6 +26,11 @@ public:
         if (_list)
             for (const auto& slot : _list->slots)
                 slot->finish();
+    }
+
+    /// Whether anybody is still listening.
+    [[nodiscard]] bool heard() const {
+        return _list && std::ranges::any_of(_list->slots, [](const auto& slot) { return slot->live(); });
     }
 
     void emit(Args... args) const {

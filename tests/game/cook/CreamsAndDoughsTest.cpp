@@ -6,6 +6,7 @@
 #include "game/cook/ani/BasketAni.h"
 #include "support/CookTest.h"
 #include "support/FurtherPlays.h"
+#include "support/Looks.h"
 #include "support/MachineGestures.h"
 #include "support/StoveGestures.h"
 
@@ -40,18 +41,6 @@ protected:
         player.waitUntil(
             [&] { return sounds.timesPlayed("scene_change") + sounds.timesPlayed("cook_complete") > cheers; });
         player.waitUntil([] { return !Cook::controller().nowStep(); });
-    }
-
-    /// What goes on moving under the cooking controller, which the hub has hidden.
-    static void collectRunning(const engine::DisplayObject& object, std::vector<std::string>& running) {
-        if (const auto* rig = dynamic_cast<const engine::Armature*>(&object); rig && rig->onClock())
-            running.emplace_back("an armature");
-        if (const auto* stream = dynamic_cast<const engine::ParticleSystem*>(&object);
-            stream && (stream->emitting() || stream->particleCount() > 0))
-            running.emplace_back("particles");
-        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object))
-            for (const auto& child : sprite->children())
-                collectRunning(*child, running);
     }
 
     static float alphaOf(const std::string& picture) { return Player::findAll(picture).at(0)->alpha(); }
@@ -261,9 +250,7 @@ TEST_F(CreamsAndDoughs, WalkingOutInAnyActLeavesNothingSoundingOrShowing) {
                 ADD_FAILURE() << sounds.played()[i].name << " played in the hub";
             for (const std::string& still : sounds.audible())
                 EXPECT_TRUE(still.starts_with("music")) << still << " sounds on in the hub";
-            std::vector<std::string> running;
-            collectRunning(Cook::controller(), running);
-            EXPECT_THAT(running, testing::IsEmpty());
+            EXPECT_THAT(test::leftRunning(Cook::controller()), testing::IsEmpty());
             sendAwayWhatGreetsAnArrival();
             cook.enter();
         }
