@@ -6,6 +6,7 @@
 #include "desktop/Pacer.h"
 #include "engine/Compositor.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <ctime>
@@ -76,6 +77,18 @@ Turn playing(Play& play) {
     };
 }
 
+/// Pixels blended in a frame, over those of the screen, through a second of frames.
+double blendedScreens(Play& play) {
+    constexpr int FRAMES = 60;
+    double pixels = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        play.tick();
+        Play::draw();
+        pixels += Play::window().renderer().blendedPixels();
+    }
+    return pixels / FRAMES / (engine::STAGE_SIZE.width * engine::STAGE_SIZE.height);
+}
+
 } // namespace
 
 void measureRest(Report& report) {
@@ -99,6 +112,7 @@ void measureRest(Report& report) {
     title.startAtTitle();
     title.player.wait(10s);
     report.add("title_processor_vs_floor", shareOverBase(playing(title), floorWindow, 5, report, "title_idle"), 3);
+    report.add("title_blended_screens", blendedScreens(title), 2.5);
 }
 
 } // namespace bench

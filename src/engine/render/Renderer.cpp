@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -11,6 +13,20 @@ namespace {
 
 /// The corners of a quad's two triangles.
 constexpr std::array<std::size_t, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
+
+/// What a quad covers within its clip. Exact for upright quads, which nearly all are.
+double coverage(const DrawList::Corners& corners, const Rect& clip) {
+    double doubled = 0;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const Point from = corners[corner].at;
+        const Point to = corners[(corner + 1) % corners.size()].at;
+        doubled += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    const auto [left, right] = std::minmax({corners[0].at.x, corners[1].at.x, corners[2].at.x, corners[3].at.x});
+    const auto [top, bottom] = std::minmax({corners[0].at.y, corners[1].at.y, corners[2].at.y, corners[3].at.y});
+    const Rect within = Rect{left, top, right - left, bottom - top}.intersection(clip);
+    return std::min(std::abs(doubled) / 2, static_cast<double>(within.width) * within.height);
+}
 
 int whole(float pixels) {
     return static_cast<int>(std::lround(pixels));
@@ -43,6 +59,7 @@ Renderer::Renderer() {
 
 void Renderer::show(const DrawList& list, Size pixels, Colour background) {
     _drawCalls = 0;
+    _blendedPixels = 0;
     preparePagesOf(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clear(background);
@@ -51,6 +68,7 @@ void Renderer::show(const DrawList& list, Size pixels, Colour background) {
 
 Bitmap Renderer::capture(const DrawList& list, Size pixels, Colour background) {
     _drawCalls = 0;
+    _blendedPixels = 0;
     preparePagesOf(list);
     Bitmap picture{whole(pixels.width), whole(pixels.height)};
     GlTexture target{_context, picture.width(), picture.height()};
@@ -150,9 +168,11 @@ void Renderer::gatherVertices(const DrawList& list) {
         total += batch.quadCount * TRIANGLES.size();
     }
     _vertices.resize(total);
-    for (const DrawList::Quad& quad : list.quads())
+    for (const DrawList::Quad& quad : list.quads()) {
         for (const std::size_t corner : TRIANGLES)
             _vertices[_batchEnds[quad.batch]++] = quad.corners[corner];
+        _blendedPixels += coverage(quad.corners, list.effects(list.batches()[quad.batch].effects).clip);
+    }
 }
 
 void Renderer::setUp(const DrawList::Batch& batch, const DrawList::Effects& effects, const Target& target) {

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] std::weak_ptr<const void> context() const { return _context; }
     /// Of the last picture, with those that went into render textures and layers for it.
     [[nodiscard]] int drawCalls() const { return _drawCalls; }
+    /// Likewise. Every quad is blended over what lies below it, so this is most of what a frame costs the driver.
+    [[nodiscard]] double blendedPixels() const { return _blendedPixels; }
 
 private:
     struct Target {
@@ -47,6 +49,7 @@ private:
     std::vector<DrawList::Vertex> _vertices;
     std::vector<std::size_t> _batchEnds;
     int _drawCalls = 0;
+    double _blendedPixels = 0;
 };
 
 } // namespace engine

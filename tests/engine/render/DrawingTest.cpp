@@ -144,6 +144,8 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     Quad stroke{{40, 40}, BLUE};
     board.draw(stroke);
     EXPECT_TRUE(drawn());
+    // The stroke, the board and the piece in the layer, and the layer three times at the board's size.
+    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 1600 + 1600 + 400 + 3 * 1600);
     EXPECT_FALSE(drawn());
     const Bitmap shot = screenshot();
     EXPECT_THAT(shot.at(2, 35), Is(0x0000FF));
@@ -151,6 +153,7 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
 
     compositor.showAnew();
     EXPECT_TRUE(drawn()) << "a window that lost its picture gets it again";
+    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 3 * 1600) << "only the layer, laid down three times";
     window().renewContext();
     EXPECT_TRUE(drawn()) << "and so does a new graphics context";
     EXPECT_FALSE(drawn());
