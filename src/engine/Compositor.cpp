@@ -21,9 +21,7 @@ void Compositor::preload(const Texture& picture) {
 
 bool Compositor::show(Size pixels) {
     Renderer& renderer = _renderer();
-    for (const auto& wanted : std::exchange(_toPreload, {}))
-        if (const auto page = wanted.lock())
-            renderer.prepare(*page);
+    uploadDecoded(renderer);
     record(pixels);
     versionsOf(_list, _versions);
     if (sameAsShown(pixels))
@@ -36,6 +34,24 @@ bool Compositor::show(Size pixels) {
     _shownBy = renderer.context();
     renderer.show(_shown, pixels, STAGE_COLOUR);
     return true;
+}
+
+void Compositor::uploadDecoded(Renderer& renderer) {
+    // Handed to the decoder only now, so that a game that is ticked but never drawn decodes nothing.
+    std::erase_if(_toPreload, [this, &renderer](const std::weak_ptr<const TexturePage>& wanted) {
+        const auto page = wanted.lock();
+        if (!page || page->copy().begun)
+            return true;
+        TexturePage::Copy& copy = page->copy();
+        if (!copy.decoding && page->loader()) {
+            copy.decoding = _decoder.decode(page->loader());
+            return false;
+        }
+        if (copy.decoding && !copy.decoding->done())
+            return false;
+        renderer.prepare(*page);
+        return true;
+    });
 }
 
 bool Compositor::sameAsShown(Size pixels) const {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/TexturePage.h"
 
 #include <functional>
@@ -18,7 +19,8 @@ public:
     Compositor(Runtime& runtime, std::function<Renderer&()> renderer)
         : _runtime(runtime), _renderer(std::move(renderer)) {}
 
-    /// Has the picture's page decoded with the next frame, and not with the first that shows it.
+    /// Has the picture's page decoded beside the frames from the next on, and uploaded with the first frame after that,
+    /// rather than with the first frame that shows it.
     void preload(const Texture& picture);
 
     /// Into the window's back buffer, unless the frame would look just as the last one shown did: then it draws
@@ -32,6 +34,7 @@ public:
     [[nodiscard]] Bitmap captureObject(const DisplayObject& object, const Rect& area);
 
 private:
+    void uploadDecoded(Renderer& renderer);
     void record(Size pixels);
     [[nodiscard]] Bitmap capture(const DisplayObject& object, const Matrix& place, const Rect& area);
 
@@ -47,6 +50,7 @@ private:
     Size _shownSize;
     std::weak_ptr<const void> _shownBy; ///< The renderer's context, which is empty when there is nothing to keep.
     std::vector<std::weak_ptr<const TexturePage>> _toPreload;
+    PictureDecoder _decoder; ///< Last, so that its workers stop before anything else of the compositor goes.
 };
 
 } // namespace engine

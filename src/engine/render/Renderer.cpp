@@ -1,11 +1,13 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/GlTexture.h"
+#include "engine/render/PictureDecoder.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -126,7 +128,9 @@ void Renderer::prepare(const TexturePage& page) {
 void Renderer::begin(const TexturePage& page) {
     TexturePage::Copy& copy = page.copy();
     if (page.loader()) {
-        const Bitmap picture = premultiplied(page.loader()());
+        // A page drawn before the decoder is done with it waits for those pixels, rather than show without them.
+        const Bitmap picture =
+            copy.decoding ? std::exchange(copy.decoding, {})->take() : premultiplied(page.loader()());
         copy.texture =
             std::make_shared<GlTexture>(_context, picture.width(), picture.height(), picture.pixels().data());
     } else {

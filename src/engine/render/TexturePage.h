@@ -7,6 +7,7 @@
 namespace engine {
 
 class GlTexture;
+class PendingPicture;
 
 /// The pixels behind one or more textures, kept as the recipe for them: a picture to load and the edits made since.
 /// The renderer follows the recipe when the page is first drawn, and again when its graphics context was lost.
@@ -28,6 +29,8 @@ public:
         std::shared_ptr<GlTexture> texture;
         bool begun = false;
         std::size_t editsDone = 0;
+        std::shared_ptr<PendingPicture>
+            decoding; ///< The loader's pixels, when they are read ahead of the first drawing.
     };
 
     /// With no loader the page begins transparent.

@@ -43,13 +43,14 @@ const std::map<ScreenName, SoundMgr::Music> MUSIC{{ScreenName::Game, SoundMgr::B
                                                   {ScreenName::Dorva, SoundMgr::BGM2}};
 
 /// What is decoded behind the cover that precedes a screen, so that play does not stutter over it later. The splash
-/// takes the hub's share, which leaves the first loading picture to the avatar. The largest come first, since a page is
-/// in memory twice while it is decoded.
+/// takes the title's and the hub's share, which leaves the first loading picture to the avatar. The title's comes
+/// first, as it is drawn first, and then the largest, since a page is in memory twice while it is decoded.
 constexpr std::pair<ScreenName, const engine::TextureAtlas& (*)()> SHOWN_LATER[]{
-    {ScreenName::Intro, Assets::getAtlasBg},  {ScreenName::Intro, Assets::getPopup},
-    {ScreenName::Intro, Assets::getPopup2},   {ScreenName::Intro, Assets::getAtlas},
-    {ScreenName::Cook, Assets::getAtlasDeco}, {ScreenName::Cook, Assets::getAtlasTable},
-    {ScreenName::Cook, Assets::getAtlasCook}, {ScreenName::Cook, Assets::getAtlasCook2},
+    {ScreenName::Intro, Assets::getIntro},     {ScreenName::Intro, Assets::getAtlasBg},
+    {ScreenName::Intro, Assets::getPopup},     {ScreenName::Intro, Assets::getPopup2},
+    {ScreenName::Intro, Assets::getAtlas},     {ScreenName::Cook, Assets::getAtlasDeco},
+    {ScreenName::Cook, Assets::getAtlasTable}, {ScreenName::Cook, Assets::getAtlasCook},
+    {ScreenName::Cook, Assets::getAtlasCook2},
 };
 
 void preloadFor(ScreenName entered) {

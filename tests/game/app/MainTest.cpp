@@ -1,3 +1,4 @@
+#include "engine/Compositor.h"
 #include "engine/storage/Storage.h"
 #include "game/app/UserId.h"
 #include "game/base/AppCodes.h"
@@ -119,6 +120,25 @@ TEST_F(StartUp, TheBackgroundIsSilentAndComingBackKeepsThePlayersChoice) {
     SoundMgr::getInstance().setVolume(0);
     visitBackground();
     EXPECT_THAT(sounds.audible(), IsEmpty());
+}
+
+TEST_F(StartUp, DrawingWhilePicturesLoadChangesNothingThatHappens) {
+    // The pictures are read beside the frames, and are ready early or late as the machine pleases.
+    const auto titleAfterFourSeconds = [this](bool drawnAtStart) {
+        start();
+        for (int frame = 0; frame < 90; ++frame) {
+            player.wait(engine::TICK);
+            if (drawnAtStart)
+                (void)engine::runtime().compositor().show(engine::STAGE_SIZE);
+        }
+        player.wait(2.5s);
+        return std::pair{screenshot(), sounds.audible()};
+    };
+    (void)titleAfterFourSeconds(false); // So that the two runs below are both returning players.
+    const auto undrawn = titleAfterFourSeconds(false);
+    const auto drawn = titleAfterFourSeconds(true);
+    EXPECT_TRUE(drawn.first == undrawn.first);
+    EXPECT_EQ(drawn.second, undrawn.second);
 }
 
 } // namespace

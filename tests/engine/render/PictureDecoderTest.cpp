@@ -1,0 +1,139 @@
+#include "engine/render/PictureDecoder.h"
+#include "engine/Compositor.h"
+#include "engine/display/Image.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <ranges>
+#include <thread>
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+constexpr Colour HALF_RED = Colour::rgb(0xFF0000, 0.5F);
+
+MATCHER(IsHalfRedOnWhite, "") {
+    *result_listener << "which is " << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
+    return arg.r == 255 && std::abs(arg.g - 128) <= 2 && std::abs(arg.b - 128) <= 2;
+}
+
+/// Pictures that are read on whichever thread asks, each when the test lets them, and that note where they were read.
+class HeldPictures {
+public:
+    ~HeldPictures() { letGo(); }
+
+    [[nodiscard]] TexturePage::Loader loader(Colour colour) {
+        return [this, colour] {
+            _gate.wait();
+            ++_started;
+            const std::scoped_lock lock{_mutex};
+            _readOn.push_back(std::this_thread::get_id());
+            return Bitmap{4, 4, Pixel::of(colour)};
+        };
+    }
+
+    void letGo() {
+        if (!std::exchange(_open, true))
+            _opening.set_value();
+    }
+    [[nodiscard]] std::vector<std::thread::id> readOn() {
+        const std::scoped_lock lock{_mutex};
+        return _readOn;
+    }
+
+private:
+    std::promise<void> _opening;
+    std::shared_future<void> _gate = _opening.get_future().share();
+    bool _open = false;
+    std::atomic<int> _started = 0;
+    std::mutex _mutex;
+    std::vector<std::thread::id> _readOn;
+};
+
+void waitUntil(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 500 && !done(); ++tries)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(done());
+}
+
+Pixel premultiplied(Colour colour) {
+    Bitmap pixel{1, 1, Pixel::of(colour)};
+    pixel.premultiply();
+    return pixel.at(0, 0);
+}
+
+class PictureDecoding : public test::EngineTest {
+protected:
+    static bool shown() { return runtime().compositor().show(STAGE_SIZE); }
+    HeldPictures pictures;
+};
+
+TEST_F(PictureDecoding, APreloadedPageIsReadBesideTheFramesAndUploadedWithTheFrameAfter) {
+    const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
+    const Texture picture{page, "held"};
+    runtime().compositor().preload(picture);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(page->copy().decoding) << "handed over at the first frame";
+
+    pictures.letGo();
+    waitUntil([&page] { return page->copy().decoding->done(); });
+    EXPECT_FALSE(page->copy().begun) << "the decoder makes no texture itself";
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(page->copy().begun);
+    EXPECT_FALSE(page->copy().decoding);
+
+    stage().add<Image>(picture)->setSize({40, 40});
+    const Bitmap shot = screenshot();
+    EXPECT_THAT(shot.at(20, 20), IsHalfRedOnWhite());
+    EXPECT_THAT(pictures.readOn(), testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
+}
+
+TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
+    const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
+    runtime().compositor().preload(Texture{page, "held"});
+    EXPECT_TRUE(shown());
+    stage().add<Image>(Texture{page, "held"})->setSize({40, 40});
+
+    std::jthread later{[this] {
+        std::this_thread::sleep_for(50ms);
+        pictures.letGo();
+    }};
+    EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite()) << "drawn once the worker was done";
+    EXPECT_THAT(pictures.readOn(), testing::SizeIs(1));
+}
+
+TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole) {
+    std::vector<std::shared_ptr<PendingPicture>> pending;
+    {
+        std::jthread later;
+        PictureDecoder decoder;
+        for (int picture = 0; picture < 6; ++picture)
+            pending.push_back(decoder.decode(pictures.loader(HALF_RED)));
+        pending.push_back(decoder.decode([] { return Bitmap{2, 2, Pixel::of(WHITE)}; }));
+        // Every worker holds a picture that it cannot finish, so the last one waits in the queue.
+        EXPECT_EQ(pending.back()->take().at(1, 1), Pixel::of(WHITE));
+        later = std::jthread{[this] {
+            std::this_thread::sleep_for(50ms);
+            pictures.letGo();
+        }};
+        // The decoder stops while its workers still wait.
+    }
+    for (const auto& picture : pending | std::views::take(6))
+        EXPECT_EQ(picture->take().at(3, 3), premultiplied(HALF_RED));
+    EXPECT_THAT(pictures.readOn(), testing::Contains(std::this_thread::get_id()))
+        << "what no worker had begun was read when it was wanted";
+
+    PictureDecoder failing;
+    auto broken = failing.decode([]() -> Bitmap { throw std::runtime_error("cannot read the picture x.png"); });
+    EXPECT_THAT([&broken] { (void)broken->take(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("x.png")));
+}
+
+} // namespace
