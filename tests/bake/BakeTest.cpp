@@ -73,6 +73,21 @@ TEST_F(Baker, TrimsPicturesKeepsTheirPlaceAndStoresLookalikesOnce) {
     EXPECT_TRUE(atlas("atlases/Bg").all().empty());
 }
 
+TEST_F(Baker, MarksAPictureOpaqueOnlyWhenNoPixelLetsThroughWhatLiesBelow) {
+    order("a.xml", R"(<atlas name="Png">
+                        <picture name="solid" box="0 0 10 20" draw="#tile"/>
+                        <picture name="pierced" box="0 0 10 20">
+                          <path d="M0 0H10V20H0ZM4 4H5V5H4Z" fill="#F00" fill-rule="evenodd"/></picture>
+                        <picture name="margin" box="0 0 11 20" draw="#tile"/>
+                        <picture name="faint" box="0 0 10 20"><use href="#tile" opacity="0.99"/></picture>
+                      </atlas>)");
+    ASSERT_TRUE(bake()) << read("errors");
+    const TextureAtlas png = atlas("atlases/Png");
+    EXPECT_TRUE(png.texture("solid0000").opaque());
+    for (const char* name : {"pierced0000", "margin0000", "faint0000"})
+        EXPECT_FALSE(png.texture(name).opaque()) << name;
+}
+
 TEST_F(Baker, RendersAPictureAgainWhenADrawingInAnotherFileChanges) {
     order("a.xml", R"(<atlas name="Png"><picture name="tile" box="0 0 10 20"><use href="#tile"/></picture></atlas>)");
     ASSERT_TRUE(bake()) << read("errors");

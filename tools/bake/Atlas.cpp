@@ -32,6 +32,16 @@ Rect keptOf(const Picture& picture) {
     return roomy.intersection({0, 0, picture.box->width * picture.scale, picture.box->height * picture.scale});
 }
 
+Bitmap keptPixels(const Picture& picture) {
+    const Rect kept = keptOf(picture);
+    return picture.pixels().cropped({kept.x - picture.ink.x, kept.y - picture.ink.y, kept.width, kept.height});
+}
+
+/// The game draws such a picture without blending it over what lies below.
+bool isOpaque(const Bitmap& pixels) {
+    return std::ranges::all_of(pixels.pixels(), [](engine::Pixel pixel) { return pixel.a == 255; });
+}
+
 /// Drops each slot in turn onto the lowest stretch of the skyline that takes it, and gives the height reached.
 int pack(std::vector<Slot>& slots, int width) {
     std::vector<int> skyline(static_cast<std::size_t>(width));
@@ -68,9 +78,7 @@ std::vector<Slot> slotsFor(const std::vector<Picture>& pictures) {
 Bitmap paint(const std::vector<Slot>& slots, int width, int height) {
     Bitmap page(width, height);
     for (const Slot& slot : slots) {
-        const Rect kept = keptOf(*slot.picture);
-        const Bitmap pixels = slot.picture->pixels().cropped(
-            {kept.x - slot.picture->ink.x, kept.y - slot.picture->ink.y, kept.width, kept.height});
+        const Bitmap pixels = keptPixels(*slot.picture);
         // The padding repeats the edge, so that tiles and backdrops stay solid up to their border.
         for (int y = 0; y < slot.height; ++y)
             for (int x = 0; x < slot.width; ++x)
@@ -96,6 +104,8 @@ std::string describe(const std::vector<Picture>& pictures, const std::vector<Slo
             xml += field("frameX", kept.x) + field("frameY", kept.y) +
                    field("frameWidth", picture.box->width * picture.scale) +
                    field("frameHeight", picture.box->height * picture.scale);
+        if (isOpaque(keptPixels(picture)))
+            xml += " opaque=\"1\"";
         xml += "/>\n";
     }
     return xml + "</atlas>\n";

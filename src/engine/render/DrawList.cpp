@@ -12,6 +12,13 @@ Rect boundsOf(const DrawList::Corners& corners) {
     return {left, top, right - left, bottom - top};
 }
 
+/// Below so many pixels, drawing without blending does not pay for a draw call of its own.
+constexpr float OPAQUE_WORTH_A_BATCH = 64 * 64;
+
+bool worthABatch(const Rect& opaque) {
+    return opaque.width * opaque.height >= OPAQUE_WORTH_A_BATCH;
+}
+
 } // namespace
 
 void DrawList::clear() {
@@ -26,27 +33,31 @@ std::size_t DrawList::addEffects(Effects effects) {
 }
 
 void DrawList::addQuad(const Corners& corners, const std::shared_ptr<const TexturePage>& page, BlendMode blend,
-                       std::size_t effects) {
+                       std::size_t effects, bool opaque) {
     const Rect bounds = boundsOf(corners).intersection(_effects[effects].clip);
     if (bounds.empty())
         return;
+    opaque = opaque && !_effects[effects].mask;
 
-    const std::size_t number = batchToJoin(page.get(), blend, effects, bounds).value_or(_batches.size());
+    const std::size_t number = batchToJoin(page.get(), blend, effects, bounds, opaque).value_or(_batches.size());
     if (number == _batches.size())
-        _batches.push_back({page, blend, effects, bounds});
+        _batches.push_back({page, blend, effects, bounds, opaque});
     Batch& batch = _batches[number];
     batch.bounds = batch.bounds.united(bounds);
+    batch.opaque = batch.opaque && opaque;
     ++batch.quadCount;
     _quads.push_back({corners, number});
 }
 
 std::optional<std::size_t> DrawList::batchToJoin(const TexturePage* page, BlendMode blend, std::size_t effects,
-                                                 const Rect& bounds) const {
+                                                 const Rect& bounds, bool opaque) const {
     // A quad may sink below whatever it does not touch. So the rows of a list, each with its picture and its text,
-    // come to one batch of pictures and one of texts.
+    // come to one batch of pictures and one of texts. A small opaque quad is blended with the rest rather than cost a
+    // draw call, and a large one keeps a batch of its own.
     for (std::size_t number = _batches.size(); number-- > 0;) {
         const Batch& batch = _batches[number];
-        if (batch.page.get() == page && batch.blend == blend && batch.effects == effects)
+        if (batch.page.get() == page && batch.blend == blend && batch.effects == effects &&
+            (batch.opaque == opaque || !worthABatch(opaque ? bounds : batch.bounds)))
             return number;
         if (batch.bounds.intersects(bounds))
             break;

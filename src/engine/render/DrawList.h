@@ -57,6 +57,7 @@ public:
         BlendMode blend;
         std::size_t effects;
         Rect bounds;
+        bool opaque; ///< Every quad hides what lies below it, so the batch is drawn without blending.
         std::size_t quadCount = 0;
 
         friend bool operator==(const Batch&, const Batch&) = default;
@@ -70,9 +71,10 @@ public:
 
     /// Returns the number by which quads refer to the effects.
     std::size_t addEffects(Effects effects);
-    /// A quad that lies wholly outside the clip of its effects is dropped.
+    /// A quad that lies wholly outside the clip of its effects is dropped. An opaque one hides what lies below it
+    /// (a mask makes it translucent again); it is drawn without blending where that is worth a batch.
     void addQuad(const Corners& corners, const std::shared_ptr<const TexturePage>& page, BlendMode blend,
-                 std::size_t effects);
+                 std::size_t effects, bool opaque = false);
 
     [[nodiscard]] std::span<const Quad> quads() const { return _quads; }
     [[nodiscard]] std::span<const Batch> batches() const { return _batches; }
@@ -82,7 +84,7 @@ public:
 
 private:
     [[nodiscard]] std::optional<std::size_t> batchToJoin(const TexturePage* page, BlendMode blend, std::size_t effects,
-                                                         const Rect& bounds) const;
+                                                         const Rect& bounds, bool opaque) const;
 
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;

@@ -30,15 +30,15 @@ void Painter::begin(DrawList& list, Size target) {
 
 void Painter::drawImage(const Texture& texture, const Rect& place, const DrawState& state, Colour tint) {
     if (!texture.texels().empty())
-        addQuad(texture.page(), texture.texels(), texture.trimmed(place), state, tint);
+        addQuad(texture.page(), texture.texels(), texture.trimmed(place), state, tint, texture.opaque());
 }
 
 void Painter::fillRect(const Rect& place, const DrawState& state, Colour colour) {
-    addQuad(nullptr, {}, place, state, colour);
+    addQuad(nullptr, {}, place, state, colour, true);
 }
 
 void Painter::addQuad(const std::shared_ptr<const TexturePage>& page, const Rect& texels, const Rect& place,
-                      const DrawState& state, Colour tint) {
+                      const DrawState& state, Colour tint, bool opaque) {
     const Pixel colour = vertexColour(tint, state);
     if (colour == Pixel{})
         return;
@@ -51,7 +51,8 @@ void Painter::addQuad(const std::shared_ptr<const TexturePage>& page, const Rect
     }};
     const bool ownBlending = state.blend == BlendMode::Screen || state.blend == BlendMode::Erase;
     const Level& level = _levels.back();
-    level.list->addQuad(corners, page, ownBlending ? state.blend : BlendMode::Normal, level.effects);
+    level.list->addQuad(corners, page, ownBlending ? state.blend : BlendMode::Normal, level.effects,
+                        opaque && !ownBlending && colour.a == 255);
 }
 
 template <typename Change>

@@ -56,8 +56,9 @@ private:
     void pushEffects(Change change);
     void pushLayer();
     void popLayer(const DropShadow& shadow, const DrawState& state);
+    /// An opaque picture stays so only under a whole, opaque tint and normal blending.
     void addQuad(const std::shared_ptr<const TexturePage>& page, const Rect& texels, const Rect& place,
-                 const DrawState& state, Colour tint);
+                 const DrawState& state, Colour tint, bool opaque = false);
 
     /// A page of the target's size for what is drawn aside first. It is drawn into anew only when what it holds
     /// changes, so a shadow that stands still costs one quad a frame and not a page.

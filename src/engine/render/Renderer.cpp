@@ -40,7 +40,13 @@ void clear(Colour colour) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void setBlending(BlendMode mode) {
+void setBlending(const DrawList::Batch& batch) {
+    if (batch.opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    const BlendMode mode = batch.blend;
     glBlendFunc(mode == BlendMode::Erase ? GL_ZERO : GL_ONE,
                 mode == BlendMode::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -62,6 +68,7 @@ Renderer::Renderer() {
 void Renderer::show(const DrawList& list, Size pixels, Colour background) {
     _drawCalls = 0;
     _blendedPixels = 0;
+    _opaquePixels = 0;
     preparePagesOf(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clear(background);
@@ -71,6 +78,7 @@ void Renderer::show(const DrawList& list, Size pixels, Colour background) {
 Bitmap Renderer::capture(const DrawList& list, Size pixels, Colour background) {
     _drawCalls = 0;
     _blendedPixels = 0;
+    _opaquePixels = 0;
     preparePagesOf(list);
     Bitmap picture{whole(pixels.width), whole(pixels.height)};
     GlTexture target{_context, picture.width(), picture.height()};
@@ -175,7 +183,8 @@ void Renderer::gatherVertices(const DrawList& list) {
     for (const DrawList::Quad& quad : list.quads()) {
         for (const std::size_t corner : TRIANGLES)
             _vertices[_batchEnds[quad.batch]++] = quad.corners[corner];
-        _blendedPixels += coverage(quad.corners, list.effects(list.batches()[quad.batch].effects).clip);
+        const DrawList::Batch& batch = list.batches()[quad.batch];
+        (batch.opaque ? _opaquePixels : _blendedPixels) += coverage(quad.corners, list.effects(batch.effects).clip);
     }
 }
 
@@ -190,7 +199,7 @@ void Renderer::setUp(const DrawList::Batch& batch, const DrawList::Effects& effe
         batch.page->copy().texture->bind(QuadShader::PictureUnit);
     if (effects.mask)
         effects.mask->page->copy().texture->bind(QuadShader::MaskUnit);
-    setBlending(batch.blend);
+    setBlending(batch);
 
     const int left = whole(effects.clip.x);
     const int top = whole(effects.clip.y);

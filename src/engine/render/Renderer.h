@@ -29,8 +29,9 @@ public:
     [[nodiscard]] std::weak_ptr<const void> context() const { return _context; }
     /// Of the last picture, with those that went into render textures and layers for it.
     [[nodiscard]] int drawCalls() const { return _drawCalls; }
-    /// Likewise. Every quad is blended over what lies below it, so this is most of what a frame costs the driver.
+    /// Likewise. A quad that is blended over what lies below it costs the driver most; an opaque one replaces it.
     [[nodiscard]] double blendedPixels() const { return _blendedPixels; }
+    [[nodiscard]] double opaquePixels() const { return _opaquePixels; }
 
 private:
     struct Target {
@@ -50,6 +51,7 @@ private:
     std::vector<std::size_t> _batchEnds;
     int _drawCalls = 0;
     double _blendedPixels = 0;
+    double _opaquePixels = 0;
 };
 
 } // namespace engine

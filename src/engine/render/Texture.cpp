@@ -62,9 +62,10 @@ Texture Texture::fromFile(const std::string& path, float scale) {
                    stemOf(path), scale};
 }
 
-Texture Texture::region(std::string name, const Rect& texels, const std::optional<Rect>& frame, float scale) const {
+Texture Texture::region(std::string name, const Rect& texels, const std::optional<Rect>& frame, float scale,
+                        bool opaque) const {
     const Rect whole = frame.value_or(Rect{0, 0, texels.width, texels.height});
-    return Texture{Region{page(), std::move(name), texels, whole, {whole.width / scale, whole.height / scale}}};
+    return Texture{Region{page(), std::move(name), texels, whole, {whole.width / scale, whole.height / scale}, opaque}};
 }
 
 Bitmap Texture::toBitmap() const {

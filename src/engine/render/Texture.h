@@ -24,9 +24,10 @@ public:
     static Texture fromFile(const std::string& path, float scale = 1);
 
     /// Another region of the same page, in its pixels. Where transparent margins were trimmed away, `frame` gives the
-    /// offset of the kept pixels and the size of the untrimmed picture.
+    /// offset of the kept pixels and the size of the untrimmed picture. An opaque region is one whose every kept pixel
+    /// is wholly opaque, which the caller vouches for.
     [[nodiscard]] Texture region(std::string name, const Rect& texels, const std::optional<Rect>& frame = {},
-                                 float scale = 1) const;
+                                 float scale = 1, bool opaque = false) const;
 
     [[nodiscard]] const std::string& name() const { return _region->name; }
     /// In points, trimmed margins included.
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] float width() const { return _region->size.width; }
     [[nodiscard]] float height() const { return _region->size.height; }
     [[nodiscard]] bool empty() const { return !_region->page; }
+    /// Hides what lies below it wherever it is drawn whole, so it need not be blended.
+    [[nodiscard]] bool opaque() const { return _region->opaque; }
 
     /// Decodes the page to read the region's own pixels, margins included. Only for pictures from files and bitmaps.
     [[nodiscard]] Bitmap toBitmap() const;
@@ -52,6 +55,7 @@ private:
         Rect texels;
         Rect frame;
         Size size;
+        bool opaque = false;
     };
 
     explicit Texture(Region region);

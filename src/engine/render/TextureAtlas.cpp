@@ -17,7 +17,7 @@ Texture readRegion(const pugi::xml_node& node, const Texture& page, float scale)
     const Rect texels{number("x"), number("y"), number("width"), number("height")};
     const Rect frame{number("frameX"), number("frameY"), number("frameWidth", texels.width),
                      number("frameHeight", texels.height)};
-    return page.region(node.attribute("name").as_string(), texels, frame, scale);
+    return page.region(node.attribute("name").as_string(), texels, frame, scale, node.attribute("opaque").as_bool());
 }
 
 bool isFrameNumber(std::string_view text) {

@@ -14,7 +14,8 @@ namespace engine {
 ///               frameX="3" frameY="1" frameWidth="64" frameHeight="72"/>
 ///     </atlas>
 ///
-/// in pixels, where the optional frame places the kept pixels in the untrimmed picture.
+/// in pixels, where the optional frame places the kept pixels in the untrimmed picture. A region marked `opaque="1"`
+/// has no pixel that lets anything show through.
 class TextureAtlas {
 public:
     TextureAtlas(const Texture& page, std::string_view xml);

@@ -82,6 +82,85 @@ TEST_F(Drawing, ATrimmedRegionKeepsItsPlaceAndSize) {
     EXPECT_THAT(shot.at(25, 25), Is(0xFFFFFF));
 }
 
+/// One picture, twice: once as it is and once vouched for as opaque.
+TextureAtlas twoOpaqueLookalikes() {
+    Bitmap grain{40, 40};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            grain.at(x, y) = {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 6), 90, 255};
+    return {Texture::fromBitmap(grain), R"(<atlas>
+        <region name="plain" x="0" y="0" width="40" height="40"/>
+        <region name="solid" x="0" y="0" width="40" height="40" opaque="1"/></atlas>)"};
+}
+
+TEST_F(Drawing, AnOpaquePictureLooksTheSameUnblended) {
+    const TextureAtlas atlas = twoOpaqueLookalikes();
+    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
+    auto* picture = stage().add<Image>(atlas.texture("plain"));
+    picture->setPosition(60.3F, 40.7F);
+    picture->setRotation(17);
+    picture->setScale(2.6F);
+    const Bitmap blended = screenshot();
+    const double covered = window().renderer().blendedPixels();
+    EXPECT_GT(covered, 1600 * 2);
+    EXPECT_DOUBLE_EQ(window().renderer().opaquePixels(), STAGE_SIZE.width * STAGE_SIZE.height);
+
+    picture->setTexture(atlas.texture("solid"));
+    EXPECT_TRUE(screenshot() == blended);
+    EXPECT_EQ(window().renderer().blendedPixels(), 0);
+    EXPECT_DOUBLE_EQ(window().renderer().opaquePixels(), STAGE_SIZE.width * STAGE_SIZE.height + covered);
+}
+
+TEST_F(Drawing, AnOpaquePictureIsBlendedWhereItShowsWhatLiesBelow) {
+    const TextureAtlas atlas = twoOpaqueLookalikes();
+    struct Case {
+        std::string name;
+        std::function<Sprite*()> holder;
+        int x; ///< Of a pixel in the top row, and how it looks over the white below.
+        std::uint32_t looks;
+    };
+    const std::vector<Case> cases{
+        {"faded",
+         [] {
+             auto* holder = stage().add<Sprite>();
+             holder->setAlpha(0.5F);
+             return holder;
+         },
+         1, 0x8282AC},
+        {"added",
+         [] {
+             auto* holder = stage().add<Sprite>();
+             holder->setBlendMode(BlendMode::Add);
+             return holder;
+         },
+         1, 0xFFFFFF},
+        {"masked", [] { return stage().add<PixelMask>(square(RED, 30)); }, 35, 0xFFFFFF},
+    };
+    for (const Case& translucent : cases) {
+        stage().removeChildren();
+        translucent.holder()->add<Image>(atlas.texture("solid"));
+        EXPECT_THAT(screenshot().at(translucent.x, 1), Is(translucent.looks)) << translucent.name;
+        EXPECT_GT(window().renderer().blendedPixels(), 0) << translucent.name;
+        EXPECT_EQ(window().renderer().opaquePixels(), 0) << translucent.name;
+    }
+}
+
+TEST_F(Drawing, OnlyALargeOpaquePictureCostsADrawCallOfItsOwn) {
+    const Texture page = square(RED, 400);
+    const TextureAtlas atlas{page, R"(<atlas>
+        <region name="backdrop" x="0" y="0" width="400" height="400" opaque="1"/>
+        <region name="dot" x="0" y="0" width="10" height="10" opaque="1"/>
+        <region name="glass" x="0" y="0" width="100" height="100"/></atlas>)"};
+    stage().add<Image>(atlas.texture("backdrop"));
+    stage().add<Image>(atlas.texture("glass"));
+    for (float x = 0; x < 100; x += 20)
+        stage().add<Image>(atlas.texture("dot"))->setX(x);
+    (void)screenshot();
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_EQ(window().renderer().opaquePixels(), 400 * 400);
+    EXPECT_EQ(window().renderer().blendedPixels(), 100 * 100 + 5 * 100);
+}
+
 TEST_F(Drawing, APaintedMaskShowsItsStrokesAndSurvivesALostContext) {
     RenderTexture strokes{{100, 100}};
     auto* sauce = stage().add<PixelMask>(strokes.texture());
@@ -144,8 +223,9 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     Quad stroke{{40, 40}, BLUE};
     board.draw(stroke);
     EXPECT_TRUE(drawn());
-    // The stroke, the board and the piece in the layer, and the layer three times at the board's size.
-    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 1600 + 1600 + 400 + 3 * 1600);
+    // The board and the piece in the layer, and the layer three times at the board's size. The stroke is opaque.
+    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 1600 + 400 + 3 * 1600);
+    EXPECT_DOUBLE_EQ(window().renderer().opaquePixels(), 1600);
     EXPECT_FALSE(drawn());
     const Bitmap shot = screenshot();
     EXPECT_THAT(shot.at(2, 35), Is(0x0000FF));
