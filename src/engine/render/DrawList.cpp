@@ -65,6 +65,22 @@ std::optional<std::size_t> DrawList::batchToJoin(const TexturePage* page, BlendM
     return std::nullopt;
 }
 
+void DrawList::moveBy(Point offset) {
+    const auto moved = [offset](Rect rect) {
+        return Rect{rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
+    };
+    for (Quad& quad : _quads)
+        for (Vertex& corner : quad.corners)
+            corner.at = corner.at + offset;
+    for (Batch& batch : _batches)
+        batch.bounds = moved(batch.bounds);
+    for (Effects& effects : _effects) {
+        effects.clip = moved(effects.clip);
+        if (effects.mask)
+            effects.mask->toTexel = effects.mask->toTexel * Matrix::translation(offset * -1);
+    }
+}
+
 Rect DrawList::bounds() const {
     Rect all = _batches.empty() ? Rect{} : _batches.front().bounds;
     for (const Batch& batch : _batches)

@@ -76,6 +76,9 @@ public:
     void addQuad(const Corners& corners, const std::shared_ptr<const TexturePage>& page, BlendMode blend,
                  std::size_t effects, bool opaque = false);
 
+    /// Shifts everything, clips and masks included, as for a target whose corner lies elsewhere.
+    void moveBy(Point offset);
+
     [[nodiscard]] std::span<const Quad> quads() const { return _quads; }
     [[nodiscard]] std::span<const Batch> batches() const { return _batches; }
     [[nodiscard]] const Effects& effects(std::size_t number) const { return _effects[number]; }

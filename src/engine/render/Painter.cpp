@@ -3,9 +3,73 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePage.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
+
+/// The side of the squares in which a layer's pieces are measured, and the step by which its page grows.
+constexpr float LAYER_CELL = 16;
+constexpr float LAYER_STEP = 32;
+
+float steppedUp(float pixels) {
+    return std::ceil(pixels / LAYER_STEP) * LAYER_STEP;
+}
+
+/// A page grows in steps and is kept until it is a step too large, so a layer whose content moves a little makes no
+/// page anew.
+bool fits(Size needed, const TexturePage& page) {
+    const Size size = page.area().size();
+    return needed.width <= size.width && needed.height <= size.height &&
+           size.width <= steppedUp(needed.width) + LAYER_STEP && size.height <= steppedUp(needed.height) + LAYER_STEP;
+}
+
+/// Rectangles of whole cells, none over another, that hold every quad of the list with a pixel to spare.
+void cover(const DrawList& list, Size area, std::vector<bool>& cells, std::vector<Rect>& pieces) {
+    const auto columns = static_cast<std::size_t>(std::ceil(area.width / LAYER_CELL));
+    const auto rows = static_cast<std::size_t>(std::ceil(area.height / LAYER_CELL));
+    const auto cellOf = [](float pixels, std::size_t count) {
+        return std::min(static_cast<std::size_t>(std::max(0.0F, pixels / LAYER_CELL)), count - 1);
+    };
+    cells.assign(columns * rows, false);
+    for (const DrawList::Quad& quad : list.quads()) {
+        const auto [left, right] =
+            std::minmax({quad.corners[0].at.x, quad.corners[1].at.x, quad.corners[2].at.x, quad.corners[3].at.x});
+        const auto [top, bottom] =
+            std::minmax({quad.corners[0].at.y, quad.corners[1].at.y, quad.corners[2].at.y, quad.corners[3].at.y});
+        for (std::size_t row = cellOf(top - 1, rows); row <= cellOf(bottom + 1, rows); ++row)
+            for (std::size_t column = cellOf(left - 1, columns); column <= cellOf(right + 1, columns); ++column)
+                cells[row * columns + column] = true;
+    }
+
+    // Each run of cells in a row lengthens the piece that ends just above it, if one is as wide.
+    pieces.clear();
+    for (std::size_t row = 0; row < rows; ++row) {
+        const float y = static_cast<float>(row) * LAYER_CELL;
+        for (std::size_t column = 0; column < columns;) {
+            if (!cells[row * columns + column]) {
+                ++column;
+                continue;
+            }
+            const std::size_t first = column;
+            while (column < columns && cells[row * columns + column])
+                ++column;
+            const Rect run{static_cast<float>(first) * LAYER_CELL, y, static_cast<float>(column - first) * LAYER_CELL,
+                           LAYER_CELL};
+            const auto above = std::find_if(pieces.begin(), pieces.end(), [&run](const Rect& piece) {
+                return piece.x == run.x && piece.width == run.width && piece.bottom() == run.y;
+            });
+            if (above == pieces.end())
+                pieces.push_back(run);
+            else
+                above->height += LAYER_CELL;
+        }
+    }
+    for (Rect& piece : pieces)
+        piece = piece.intersection({0, 0, area.width, area.height});
+}
 
 Pixel vertexColour(Colour tint, const DrawState& state) {
     const float alpha = tint.a * state.alpha;
@@ -98,39 +162,57 @@ void Painter::popFilter(const Filter& filter, const DrawState& state) {
 
 void Painter::pushLayer() {
     if (_layersUsed == _layers.size())
-        _layers.push_back(std::make_unique<Layer>(Layer{
-            .page = std::make_shared<TexturePage>(static_cast<int>(_target.width), static_cast<int>(_target.height))}));
+        _layers.push_back(std::make_unique<Layer>());
     Layer& layer = *_layers[_layersUsed];
     layer.draft.clear();
-    _levels.push_back({&layer.draft, layer.draft.addEffects({.clip = layer.page->area()}), _layersUsed++});
+    _levels.push_back(
+        {&layer.draft, layer.draft.addEffects({.clip = {0, 0, _target.width, _target.height}}), _layersUsed++});
 }
 
-const DrawList& Painter::settle(Layer& layer) {
+void Painter::settle(Layer& layer) {
+    // A clear pixel all round, so that the soft edge of a shadow finds nothing but the layer's own pixels.
+    const Rect drawn = layer.draft.bounds();
+    const Point origin{std::floor(drawn.x) - 1, std::floor(drawn.y) - 1};
+    const Size needed{std::ceil(drawn.right()) + 1 - origin.x, std::ceil(drawn.bottom()) + 1 - origin.y};
+    layer.draft.moveBy(origin * -1);
+    layer.origin = origin;
+    layer.drawn = {1, 1, needed.width - 2, needed.height - 2};
     versionsOf(layer.draft, layer.draftVersions);
-    const auto edits = layer.page->edits();
-    const auto* held = edits.size() == 1 ? std::get_if<DrawList>(edits.data()) : nullptr;
-    if (held && *held == layer.draft && layer.versions == layer.draftVersions)
-        return *held;
+
+    if (!layer.page || !fits(needed, *layer.page)) {
+        layer.page = std::make_shared<TexturePage>(static_cast<int>(steppedUp(needed.width)),
+                                                   static_cast<int>(steppedUp(needed.height)));
+    } else {
+        const auto edits = layer.page->edits();
+        const auto* held = edits.size() == 1 ? std::get_if<DrawList>(edits.data()) : nullptr;
+        if (held && *held == layer.draft && layer.versions == layer.draftVersions)
+            return;
+    }
     DrawList& list = layer.page->startOver();
     std::swap(list, layer.draft);
     std::swap(layer.versions, layer.draftVersions);
-    return list;
+    cover(list, needed, layer.cells, layer.pieces);
 }
 
 void Painter::popLayer(const DropShadow& shadow, const DrawState& state) {
     Layer& held = *_layers[_levels.back().layer];
     _levels.pop_back();
-    const Rect drawn = settle(held).bounds();
+    settle(held);
     const std::shared_ptr<const TexturePage> layer = held.page;
 
     // Two faint copies a little apart make the soft edge; where both lie they come to the shadow's opacity.
     const float faint = 1 - std::sqrt(1 - shadow.alpha);
     const float pixelsPerPoint = std::hypot(state.matrix.a, state.matrix.b);
     for (const float side : {-0.5F, 0.5F}) {
-        const Point offset = (shadow.offset + Point{shadow.blur, shadow.blur} * side) * pixelsPerPoint;
-        addQuad(layer, drawn, drawn, {.matrix = Matrix::translation(offset), .alpha = faint}, BLACK);
+        const Point offset = held.origin + (shadow.offset + Point{shadow.blur, shadow.blur} * side) * pixelsPerPoint;
+        for (const Rect& piece : held.pieces)
+            addQuad(layer, piece, piece, {.matrix = Matrix::translation(offset), .alpha = faint}, BLACK);
     }
-    addQuad(layer, drawn, drawn, {}, WHITE);
+    // The layer itself lies pixel on pixel, so it needs none of the clear ring.
+    for (const Rect& piece : held.pieces) {
+        const Rect inner = piece.intersection(held.drawn);
+        addQuad(layer, inner, inner, {.matrix = Matrix::translation(held.origin)}, WHITE);
+    }
 }
 
 } // namespace engine

@@ -60,17 +60,22 @@ private:
     void addQuad(const std::shared_ptr<const TexturePage>& page, const Rect& texels, const Rect& place,
                  const DrawState& state, Colour tint, bool opaque = false);
 
-    /// A page of the target's size for what is drawn aside first. It is drawn into anew only when what it holds
-    /// changes, so a shadow that stands still costs one quad a frame and not a page.
+    /// A page for what is drawn aside first, no larger than what it holds needs. It is drawn into anew only when
+    /// what it holds changes, so a shadow that stands still costs a few quads a frame and not a page. It is laid down
+    /// in pieces around what it holds, so that its empty stretches cost nothing.
     struct Layer {
         std::shared_ptr<TexturePage> page;
+        Point origin;                      ///< Where the page's corner lies on the target.
+        Rect drawn;                        ///< Of the page, around what it holds, in whole pixels.
         std::vector<PageVersion> versions; ///< Of the pages that the page's list draws from.
+        std::vector<Rect> pieces;          ///< In the page's pixels.
         DrawList draft;
         std::vector<PageVersion> draftVersions;
+        std::vector<bool> cells;
     };
 
-    /// Returns what the layer holds now.
-    const DrawList& settle(Layer& layer);
+    /// Brings the layer's page, origin and pieces up to what it holds now.
+    static void settle(Layer& layer);
 
     Size _target;
     std::vector<Level> _levels;

@@ -3,6 +3,7 @@
 #include "engine/display/PixelMask.h"
 #include "engine/render/Filter.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -203,6 +204,34 @@ TEST_F(Drawing, FiltersTreatAGroupAsOnePicture) {
     EXPECT_THAT(screenshot().at(15, 15), Is(0x2626A6));
 }
 
+TEST_F(Drawing, AShadowsLayerIsNoLargerThanWhatItHoldsAndLooksTheSameAnywhere) {
+    auto* group = stage().add<Sprite>();
+    group->add<Image>(square(RED));
+    auto* far = group->add<Image>(square(BLUE));
+    far->setPosition(100, 60);
+    far->setRotation(20);
+    group->setFilter(DropShadow{.offset = {10, 10}});
+    const Bitmap atCorner = screenshot().cropped({0, 0, 160, 120});
+
+    group->setPosition(300, 500);
+    const Bitmap shot = screenshot();
+    EXPECT_TRUE(shot.cropped({300, 500, 160, 120}) == atCorner);
+    EXPECT_THAT(shot.at(315, 515), Is(0xFF0000));
+    EXPECT_THAT(shot.at(325, 525), Is(0x808080));
+    EXPECT_THAT(shot.at(350, 540), Is(0xFFFFFF)) << "between the two, where the layer is empty";
+    // The two squares in the layer, and the layer three times, but only around them.
+    EXPECT_LT(window().renderer().blendedPixels(), 800 + 3 * 2 * 40 * 48);
+
+    Painter painter;
+    DrawList list;
+    painter.begin(list, STAGE_SIZE);
+    group->render(painter, {});
+    ASSERT_EQ(list.batches().size(), 1U);
+    const TexturePage& layer = *list.batches().front().page;
+    EXPECT_LE(layer.width(), 160);
+    EXPECT_LE(layer.height(), 128);
+}
+
 TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     Compositor& compositor = runtime().compositor();
     const auto drawn = [&compositor] { return compositor.show(STAGE_SIZE); };
@@ -223,8 +252,9 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     Quad stroke{{40, 40}, BLUE};
     board.draw(stroke);
     EXPECT_TRUE(drawn());
-    // The board and the piece in the layer, and the layer three times at the board's size. The stroke is opaque.
-    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 1600 + 400 + 3 * 1600);
+    // The board and the piece in the layer, and the layer three times at the board's size, with a pixel around it
+    // for the two copies of the shadow. The stroke is opaque.
+    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 1600 + 400 + 1600 + 2 * 42 * 42);
     EXPECT_DOUBLE_EQ(window().renderer().opaquePixels(), 1600);
     EXPECT_FALSE(drawn());
     const Bitmap shot = screenshot();
@@ -233,7 +263,8 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
 
     compositor.showAnew();
     EXPECT_TRUE(drawn()) << "a window that lost its picture gets it again";
-    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 3 * 1600) << "only the layer, laid down three times";
+    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 1600 + 2 * 42 * 42)
+        << "only the layer, laid down three times";
     window().renewContext();
     EXPECT_TRUE(drawn()) << "and so does a new graphics context";
     EXPECT_FALSE(drawn());
