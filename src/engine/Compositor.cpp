@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -22,8 +24,14 @@ void Compositor::preload(const Texture& picture) {
 bool Compositor::show(Size pixels) {
     Renderer& renderer = _renderer();
     uploadDecoded(renderer);
+    if (stillShown(pixels)) {
+#ifndef NDEBUG
+        record(pixels);
+#endif
+        return false;
+    }
     record(pixels);
-    versionsOf(_list, _versions);
+    _shownChanges = DisplayObject::changes();
     if (sameAsShown(pixels))
         return false;
 
@@ -52,6 +60,16 @@ void Compositor::uploadDecoded(Renderer& renderer) {
         renderer.prepare(*page);
         return true;
     });
+}
+
+bool Compositor::stillShown(Size pixels) const {
+    const std::shared_ptr<const void> shownBy = _shownBy.lock();
+    // The frame's own pages come first, and keep alive those that their layers were drawn from until they start
+    // over, which changes their version: so every page is still there when it is asked.
+    return shownBy && shownBy == _renderer().context().lock() && pixels == _shownSize &&
+           DisplayObject::changes() == _shownChanges &&
+           std::all_of(_shownVersions.begin(), _shownVersions.end(),
+                       [](const PageVersion& shown) { return shown.page->version() == shown.version; });
 }
 
 bool Compositor::sameAsShown(Size pixels) const {
@@ -91,6 +109,19 @@ void Compositor::record(Size pixels) {
         const Size points = layer->size();
         layer->render(_painter, {Matrix::scaling(pixels.width / points.width, pixels.height / points.height)});
     }
+    versionsOf(_list, _versions);
+    _painter.addLayerSources(_versions);
+#ifndef NDEBUG
+    checkCounted(pixels);
+#endif
+}
+
+void Compositor::checkCounted(Size pixels) {
+    if (DisplayObject::changes() == _recordedChanges && pixels == _recordedSize && !(_list == _recorded))
+        throw std::logic_error("the display tree changed how it looks without counting the change");
+    _recorded = _list;
+    _recordedSize = pixels;
+    _recordedChanges = DisplayObject::changes();
 }
 
 } // namespace engine

@@ -35,12 +35,17 @@ public:
 
 private:
     void uploadDecoded(Renderer& renderer);
+    /// Into `_list`, and the versions of all the pages that it rests on into `_versions`.
     void record(Size pixels);
     [[nodiscard]] Bitmap capture(const DisplayObject& object, const Matrix& place, const Rect& area);
 
     Runtime& _runtime;
     std::function<Renderer&()> _renderer;
+    /// Whether nothing that the frame shown was drawn from has changed since, without recording it again.
+    [[nodiscard]] bool stillShown(Size pixels) const;
     [[nodiscard]] bool sameAsShown(Size pixels) const;
+    /// Fails when the display tree says that it has not changed since the last recording and yet looks otherwise.
+    void checkCounted(Size pixels);
 
     Painter _painter;
     DrawList _list;
@@ -48,6 +53,10 @@ private:
     std::vector<PageVersion> _versions;
     std::vector<PageVersion> _shownVersions;
     Size _shownSize;
+    std::uint64_t _shownChanges = 0;
+    DrawList _recorded;
+    Size _recordedSize;
+    std::uint64_t _recordedChanges = 0;
     std::weak_ptr<const void> _shownBy; ///< The renderer's context, which is empty when there is nothing to keep.
     std::vector<std::weak_ptr<const TexturePage>> _toPreload;
     PictureDecoder _decoder; ///< Last, so that its workers stop before anything else of the compositor goes.

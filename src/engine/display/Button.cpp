@@ -23,6 +23,7 @@ void Button::setUpState(Texture up) {
 
 void Button::setEnabled(bool enabled) {
     _enabled = enabled;
+    changed();
     if (!enabled)
         setDown(false);
 }
@@ -42,6 +43,7 @@ void Button::onTouch(const Touch& touch) {
 
 void Button::setDown(bool down) {
     _down = down;
+    changed();
     _face->setTexture(down && _downState ? *_downState : _up);
 }
 

@@ -13,7 +13,7 @@ DisplayObject::~DisplayObject() {
 
 void DisplayObject::centreAt(Point position) {
     centrePivot();
-    _position = position;
+    setPosition(position);
 }
 
 bool DisplayObject::shown() const {
@@ -75,6 +75,7 @@ const DisplayObject* DisplayObject::pick(Point local, Probe /*probe*/) const {
 
 void DisplayObject::setFilter(const Filter& filter) {
     _filter = std::make_shared<const Filter>(filter);
+    changed();
 }
 
 void DisplayObject::render(Painter& painter, const DrawState& parent) const {

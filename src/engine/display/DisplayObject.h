@@ -31,36 +31,39 @@ public:
     [[nodiscard]] float x() const { return _position.x; }
     [[nodiscard]] float y() const { return _position.y; }
     [[nodiscard]] Point position() const { return _position; }
-    void setX(float x) { _position.x = x; }
-    void setY(float y) { _position.y = y; }
-    void setPosition(Point position) { _position = position; }
-    void setPosition(float x, float y) { _position = {x, y}; }
-    void moveBy(Point movement) { _position += movement; }
+    void setX(float x) { assign(_position.x, x); }
+    void setY(float y) { assign(_position.y, y); }
+    void setPosition(Point position) { assign(_position, position); }
+    void setPosition(float x, float y) { assign(_position, {x, y}); }
+    void moveBy(Point movement) { assign(_position, _position + movement); }
 
     [[nodiscard]] Point pivot() const { return _pivot; }
-    void setPivot(Point pivot) { _pivot = pivot; }
+    void setPivot(Point pivot) { assign(_pivot, pivot); }
     /// Puts the pivot in the middle of what the object holds now.
-    void centrePivot() { _pivot = localBounds().centre(); }
+    void centrePivot() { assign(_pivot, localBounds().centre()); }
     /// Centres the pivot and puts it at the given place.
     void centreAt(Point position);
 
     /// A negative scale mirrors.
     [[nodiscard]] float scaleX() const { return _scaleX; }
     [[nodiscard]] float scaleY() const { return _scaleY; }
-    void setScaleX(float scale) { _scaleX = scale; }
-    void setScaleY(float scale) { _scaleY = scale; }
-    void setScale(float scale) { _scaleX = _scaleY = scale; }
+    void setScaleX(float scale) { assign(_scaleX, scale); }
+    void setScaleY(float scale) { assign(_scaleY, scale); }
+    void setScale(float scale) {
+        assign(_scaleX, scale);
+        assign(_scaleY, scale);
+    }
 
     /// In radians, clockwise.
     [[nodiscard]] float rotation() const { return _rotation; }
-    void setRotation(float rotation) { _rotation = rotation; }
+    void setRotation(float rotation) { assign(_rotation, rotation); }
 
     /// Held within 0 to 1. At 0 the object is not drawn but still takes touches.
     [[nodiscard]] float alpha() const { return _alpha; }
-    void setAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0F, 1.0F); }
+    void setAlpha(float alpha) { assign(_alpha, std::clamp(alpha, 0.0F, 1.0F)); }
 
     [[nodiscard]] bool visible() const { return _visible; }
-    void setVisible(bool visible) { _visible = visible; }
+    void setVisible(bool visible) { assign(_visible, visible); }
     /// True when the object is on a stage and neither it nor anything above it is hidden.
     [[nodiscard]] bool shown() const;
 
@@ -68,11 +71,11 @@ public:
     void setTouchable(bool touchable) { _touchable = touchable; }
 
     [[nodiscard]] BlendMode blendMode() const { return _blendMode; }
-    void setBlendMode(BlendMode mode) { _blendMode = mode; }
+    void setBlendMode(BlendMode mode) { assign(_blendMode, mode); }
 
     /// A drop shadow or a colour matrix, from "engine/render/Filter.h", for the object and all inside it.
     void setFilter(const Filter& filter);
-    void clearFilter() { _filter.reset(); }
+    void clearFilter() { assign(_filter, {}); }
 
     [[nodiscard]] Sprite* parent() const { return _parent; }
     /// None while the object is not on a stage.
@@ -109,7 +112,22 @@ public:
     /// The same, hidden or not.
     void stamp(Painter& painter, const DrawState& parent) const;
 
+    /// Counts the changes to what display objects draw, on a stage or not: while it stands still, so does every
+    /// stage's picture, unless a picture that they draw from was painted on.
+    [[nodiscard]] static std::uint64_t changes() { return _changes; }
+
 protected:
+    /// For a kind of object whose own contents changed how it looks.
+    static void changed() { ++_changes; }
+    /// Sets a property that changes how the object looks, if it is not so already.
+    template <typename T>
+    void assign(T& property, const T& value) {
+        if (property == value)
+            return;
+        property = value;
+        changed();
+    }
+
     /// Draws the contents; the state already holds the object's own transform, alpha and blending.
     virtual void draw(Painter& painter, const DrawState& state) const = 0;
     [[nodiscard]] virtual const DisplayObject* pick(Point local, Probe probe) const;
@@ -117,6 +135,8 @@ protected:
 private:
     friend class Sprite;
     friend class Tween;
+
+    inline static std::uint64_t _changes = 0;
 
     Sprite* _parent = nullptr;
     Point _position;

@@ -9,6 +9,7 @@ Image::Image(Texture texture) : Quad({texture.width(), texture.height()}), _text
 void Image::setTexture(Texture texture) {
     setSize({texture.width(), texture.height()});
     _texture = std::move(texture);
+    changed();
 }
 
 void Image::draw(Painter& painter, const DrawState& state) const {

@@ -14,7 +14,10 @@ public:
     /// Shows another picture at that picture's own size.
     void setTexture(Texture texture);
     /// Shows another picture stretched to the size that the image has now.
-    void stretchTexture(Texture texture) { _texture = std::move(texture); }
+    void stretchTexture(Texture texture) {
+        _texture = std::move(texture);
+        changed();
+    }
 
 protected:
     void draw(Painter& painter, const DrawState& state) const override;

@@ -12,10 +12,10 @@ public:
 
     /// Before scaling.
     [[nodiscard]] Size size() const { return _size; }
-    void setSize(Size size) { _size = size; }
+    void setSize(Size size) { assign(_size, size); }
 
     [[nodiscard]] Colour colour() const { return _colour; }
-    void setColour(Colour colour) { _colour = colour; }
+    void setColour(Colour colour) { assign(_colour, colour); }
 
     [[nodiscard]] Rect boundsUnder(const Matrix& transform) const override { return transform.apply(area()); }
 

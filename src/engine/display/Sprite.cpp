@@ -21,6 +21,7 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index)
     child->_parent = this;
     const auto depth = static_cast<std::ptrdiff_t>(std::min(index, _children.size()));
     _children.insert(_children.begin() + depth, std::move(child));
+    changed();
 }
 
 std::shared_ptr<DisplayObject> Sprite::removeChild(DisplayObject& child) {
@@ -31,6 +32,7 @@ std::shared_ptr<DisplayObject> Sprite::removeChild(DisplayObject& child) {
     auto removed = std::move(*found);
     _children.erase(found);
     removed->_parent = nullptr;
+    changed();
     return removed;
 }
 
@@ -40,6 +42,7 @@ void Sprite::removeChildren() {
         const auto child = std::move(_children.back());
         _children.pop_back();
         child->_parent = nullptr;
+        changed();
     }
 }
 

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::span<const std::shared_ptr<DisplayObject>> children() const { return _children; }
 
     /// Limits drawing, touches and bounds to a rectangle in the sprite's own coordinates.
-    void setClipRect(std::optional<Rect> clip) { _clipRect = clip; }
+    void setClipRect(std::optional<Rect> clip) { assign(_clipRect, clip); }
     [[nodiscard]] const std::optional<Rect>& clipRect() const { return _clipRect; }
 
     [[nodiscard]] Rect boundsUnder(const Matrix& transform) const override;

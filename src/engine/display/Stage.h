@@ -12,7 +12,7 @@ public:
     explicit Stage(Size size) : _size(size) {}
 
     [[nodiscard]] Size size() const { return _size; }
-    void resize(Size size) { _size = size; }
+    void resize(Size size) { assign(_size, size); }
 
     /// What a finger put down here would touch; none where only the stage is.
     [[nodiscard]] const DisplayObject* targetAt(Point at) const { return hitTest(at, Probe::Finger); }

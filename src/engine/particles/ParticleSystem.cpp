@@ -47,6 +47,7 @@ void ParticleSystem::clear() {
     stop();
     _particles.clear();
     _clock.clear();
+    changed();
 }
 
 void ParticleSystem::run(int ticks) {
@@ -57,6 +58,8 @@ void ParticleSystem::run(int ticks) {
 }
 
 void ParticleSystem::advance() {
+    if (!_particles.empty())
+        changed();
     for (Particle& particle : _particles)
         move(particle, STEP);
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifespan; });
@@ -87,6 +90,7 @@ void ParticleSystem::emit(float earlier) {
                       .endColour = _config.endColour};
     move(particle, earlier);
     _particles.push_back(particle);
+    changed();
 }
 
 void ParticleSystem::move(Particle& particle, float seconds) const {

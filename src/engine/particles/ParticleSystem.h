@@ -15,7 +15,10 @@ public:
     ParticleSystem(const ParticleConfig& config, Texture texture);
 
     /// Changes hold for the particles thrown from then on.
-    [[nodiscard]] ParticleConfig& config() { return _config; }
+    [[nodiscard]] ParticleConfig& config() {
+        changed(); // Some of it is how the particles in flight are drawn.
+        return _config;
+    }
     /// Where particles start, in the system's own coordinates. Those in flight do not follow it.
     void setEmitter(Point at) { _emitter = at; }
     [[nodiscard]] Point emitter() const { return _emitter; }

@@ -194,6 +194,11 @@ void Painter::settle(Layer& layer) {
     cover(list, needed, layer.cells, layer.pieces);
 }
 
+void Painter::addLayerSources(std::vector<PageVersion>& into) const {
+    for (std::size_t layer = 0; layer < _layersUsed; ++layer)
+        into.insert(into.end(), _layers[layer]->versions.begin(), _layers[layer]->versions.end());
+}
+
 void Painter::popLayer(const DropShadow& shadow, const DrawState& state) {
     Layer& held = *_layers[_levels.back().layer];
     _levels.pop_back();

@@ -44,6 +44,9 @@ public:
     void pushFilter(const Filter& filter);
     void popFilter(const Filter& filter, const DrawState& state);
 
+    /// Adds the pages that the layers of the list begun last were drawn from, which the list itself does not name.
+    void addLayerSources(std::vector<PageVersion>& into) const;
+
 private:
     /// Where quads go for the moment, and under which of that list's effects.
     struct Level {

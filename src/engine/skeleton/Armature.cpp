@@ -25,9 +25,16 @@ Armature::Armature(std::shared_ptr<const SkeletonSet> set, const ArmatureData& d
         if (bone.armature.empty())
             continue;
         child = std::make_shared<Armature>(_set, *_set->data.find(bone.armature));
+        child->_holder = this;
         if (!child->_data.takes.empty())
             child->play(child->_data.takes.front().name);
     }
+}
+
+Armature::~Armature() {
+    for (const auto& child : _children)
+        if (child)
+            child->_holder = nullptr;
 }
 
 void Armature::setOnClock(bool on) {
@@ -61,12 +68,14 @@ void Armature::begin(std::string_view take, bool playing) {
     const TakeData* next = findTake(take);
     if (!next)
         throw std::logic_error("\"" + _data.name + "\" has no take \"" + std::string(take) + '"');
+    static_cast<void>(bones()); // The fade starts from the pose as it stands.
     _take = next;
     _ticks = 0;
     _playing = playing;
     ++_beginnings;
     _pose.beginFade();
     _pose.sample(_take, 0, playing && _take->fade > 0 ? 0 : 1);
+    changed();
 }
 
 void Armature::advance() {
@@ -86,8 +95,10 @@ void Armature::advanceTake() {
     const bool ends = !take.loops && tick + 1 >= length;
     ++_ticks;
     _playing = !ends;
-    _pose.sample(&take, secondsOf(take.loops ? _ticks % length : _ticks),
-                 take.fade > 0 && !ends ? eased(Ease::QuadOut, secondsOf(_ticks) / take.fade) : 1);
+    _due = Moment{.time = secondsOf(take.loops ? _ticks % length : _ticks),
+                  .weight = take.fade > 0 && !ends ? eased(Ease::QuadOut, secondsOf(_ticks) / take.fade) : 1};
+    if (onScreen())
+        changed();
 
     if (_ticks == 1)
         started.emit(take.name);
@@ -98,6 +109,14 @@ void Armature::advanceTake() {
         completed.emit(take.name);
 }
 
+std::span<const Pose::Bone> Armature::bones() const {
+    if (_due) {
+        _pose.sample(_take, _due->time, _due->weight);
+        _due.reset();
+    }
+    return _pose.bones();
+}
+
 Rect Armature::placeOf(int part) const {
     const auto index = static_cast<std::size_t>(part);
     const Point corner = _set->data.parts()[index].corner;
@@ -106,8 +125,9 @@ Rect Armature::placeOf(int part) const {
 
 Rect Armature::boundsUnder(const Matrix& transform) const {
     std::optional<Rect> all;
+    const auto pose = bones();
     for (std::size_t i = 0; i < _children.size(); ++i) {
-        const Pose::Bone& bone = _pose.bones()[i];
+        const Pose::Bone& bone = pose[i];
         const Matrix matrix = transform * bone.matrix;
         const Rect part = _children[i]     ? _children[i]->boundsUnder(matrix)
                           : bone.part >= 0 ? matrix.apply(placeOf(bone.part))
@@ -119,8 +139,9 @@ Rect Armature::boundsUnder(const Matrix& transform) const {
 }
 
 void Armature::draw(Painter& painter, const DrawState& state) const {
+    const auto pose = bones();
     for (const std::size_t i : _data.drawOrder) {
-        const Pose::Bone& bone = _pose.bones()[i];
+        const Pose::Bone& bone = pose[i];
         if (bone.alpha == 0)
             continue;
         const BlendMode blend = _data.bones[i].blend;

@@ -18,6 +18,7 @@ struct SkeletonSet {
 class Armature : public DisplayObject {
 public:
     Armature(std::shared_ptr<const SkeletonSet> set, const ArmatureData& data);
+    ~Armature() override;
 
     Signal<std::string_view> started;    ///< A take, at its first tick.
     Signal<std::string_view> frameEvent; ///< The label of a moment that the take has reached.
@@ -48,11 +49,24 @@ private:
     void begin(std::string_view take, bool playing);
     void advance();
     void advanceTake();
+    /// Where the bones stand now.
+    [[nodiscard]] std::span<const Pose::Bone> bones() const;
+    /// Whether the armature may be on a stage's picture.
+    [[nodiscard]] bool onScreen() const { return _holder ? visible() && _holder->onScreen() : shown(); }
+
+    /// When the pose is next needed, the moment of the take to sample it at.
+    struct Moment {
+        float time;
+        float weight;
+    };
 
     std::shared_ptr<const SkeletonSet> _set;
     const ArmatureData& _data;
-    Pose _pose;
+    // Sampled only when it is looked at, since an armature that nobody sees may still be on the clock for its events.
+    mutable Pose _pose;
+    mutable std::optional<Moment> _due;
     std::vector<std::shared_ptr<Armature>> _children; ///< By bone; empty where a bone has none.
+    const Armature* _holder = nullptr;                ///< The armature whose bone this one is on.
     const TakeData* _take = nullptr;
     int _ticks = 0;
     int _beginnings = 0; ///< Tells whether a listener has begun another take.

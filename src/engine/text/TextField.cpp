@@ -28,6 +28,7 @@ void TextField::setBox(Size box) {
 void TextField::invalidate() {
     _layout.reset();
     _letters.reset();
+    changed();
 }
 
 const TextLayout& TextField::layout() const {

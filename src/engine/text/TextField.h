@@ -19,7 +19,7 @@ public:
 
     [[nodiscard]] const TextStyle& style() const { return _style; }
     void setStyle(const TextStyle& style);
-    void setColour(Colour colour) { _style.colour = colour; }
+    void setColour(Colour colour) { assign(_style.colour, colour); }
     void setBox(Size box);
 
     /// The lines, and the size that shrinking came to.

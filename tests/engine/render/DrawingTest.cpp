@@ -1,6 +1,9 @@
 #include "engine/Compositor.h"
 #include "engine/Runtime.h"
+#include "engine/display/Button.h"
+#include "engine/display/Clip.h"
 #include "engine/display/PixelMask.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Filter.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Painter.h"
@@ -268,6 +271,102 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     window().renewContext();
     EXPECT_TRUE(drawn()) << "and so does a new graphics context";
     EXPECT_FALSE(drawn());
+}
+
+TEST_F(Drawing, EveryChangeToHowSomethingLooksIsCountedAndDrawnButNoOther) {
+    Compositor& compositor = runtime().compositor();
+    auto* group = stage().add<Sprite>();
+    auto* quad = group->add<Quad>(Size{30, 30}, BLUE);
+    auto* image = group->add<Image>(square(RED));
+    auto* text = group->add<TextField>(Size{100, 30}, "tea", TextStyle{.size = 20});
+    auto* clip = group->add<Clip>(std::vector{square(RED), square(BLUE)});
+    auto* button = group->add<Button>(square(RED));
+    auto* masked = group->add<PixelMask>(square(RED, 10));
+    masked->add<Quad>(Size{20, 20}, RED);
+    auto* sparks = group->add<ParticleSystem>(
+        ParticleConfig::fromXml(R"(<all><particles name="Sparks" count="30" life="1" size="4" speed="50"/></all>)",
+                                "Sparks"),
+        square(RED, 4));
+    sparks->setPosition(60, 60);
+    runtime().classic().add<Quad>(Size{50, 50}, RED)->setPosition(300, 600);
+
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+        bool counts = true;
+    } cases[] = {
+        {"moved", [&] { image->setPosition(5, 6); }},
+        {"moved by",
+         [&] {
+             quad->moveBy({1, 0});
+         }},
+        {"pivot",
+         [&] {
+             image->setPivot({10, 10});
+         }},
+        {"scaled", [&] { image->setScaleY(2); }},
+        {"turned", [&] { image->setRotation(0.5F); }},
+        {"faded", [&] { image->setAlpha(0.5F); }},
+        {"hidden", [&] { text->setVisible(false); }},
+        {"shown again", [&] { text->setVisible(true); }},
+        {"blended", [&] { image->setBlendMode(BlendMode::Add); }},
+        {"filtered", [&] { group->setFilter(ColourMatrix::saturation(-1)); }},
+        {"unfiltered", [&] { group->clearFilter(); }},
+        {"clipped",
+         [&] {
+             group->setClipRect(Rect{0, 0, 200, 200});
+         }},
+        {"recoloured", [&] { quad->setColour(RED); }},
+        {"resized",
+         [&] {
+             quad->setSize({40, 40});
+         }},
+        {"another picture", [&] { image->setTexture(square(BLUE)); }},
+        {"stretched picture", [&] { image->stretchTexture(square(RED, 10)); }},
+        {"new text", [&] { text->setText("milk"); }},
+        {"text colour", [&] { text->setColour(RED); }},
+        {"text box",
+         [&] {
+             text->setBox({60, 30});
+         }},
+        {"clip frame", [&] { clip->setCurrentFrame(1); }},
+        {"button disabled", [&] { button->setEnabled(false); }},
+        {"mask moved", [&] { masked->mask().setX(5); }},
+        {"child added",
+         [&] {
+             group->add<Quad>(Size{10, 10}, RED);
+         }},
+        {"brought to front", [&] { group->bringToFront(*quad); }},
+        {"child removed", [&] { group->removeChild(*clip); }},
+        {"particles",
+         [&] {
+             sparks->start(0.1s);
+             player.wait(0.1s);
+         }},
+        {"particles living out their time", [&] { player.wait(1.5s); }},
+        {"screen resized",
+         [&] {
+             runtime().resizeScreen({960, 1600});
+         }},
+        {"the same place", [&] { image->setPosition(image->position()); }, false},
+        {"the same look",
+         [&] {
+             quad->setColour(quad->colour());
+             text->setText(text->text());
+             group->setVisible(true);
+             image->setScaleX(image->scaleX());
+         },
+         false},
+        {"time passing for what stands still", [&] { player.wait(2s); }, false},
+    };
+    EXPECT_TRUE(compositor.show(STAGE_SIZE));
+    for (const auto& [change, make, counts] : cases) {
+        const std::uint64_t before = DisplayObject::changes();
+        make();
+        EXPECT_EQ(DisplayObject::changes() != before, counts) << change;
+        EXPECT_EQ(compositor.show(STAGE_SIZE), counts) << change;
+        EXPECT_FALSE(compositor.show(STAGE_SIZE)) << change;
+    }
 }
 
 TEST_F(Drawing, TheStageIsCapturedAtOnePixelAPointWithoutTheLayersAbove) {

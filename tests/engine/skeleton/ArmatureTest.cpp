@@ -1,6 +1,7 @@
 #include "engine/skeleton/Armature.h"
 
 #include "engine/core/Scheduler.h"
+#include "engine/display/Stage.h"
 #include "engine/render/Bitmap.h"
 #include "engine/skeleton/ArmatureFactory.h"
 
@@ -101,6 +102,26 @@ TEST_F(Armatures, AListenerMayBeginAnotherTakeOrDestroyTheArmature) {
     doll->play("walk");
     wait(3s);
     EXPECT_THAT(heard, ElementsAre("start walk", "step", "last", "start sway", "beat"));
+}
+
+TEST_F(Armatures, PlayOnUnseenWithoutChangingAnyPictureAndCountEachMoveOnceOnAStage) {
+    doll->play("sway");
+    doll->child("Hand").play("drop");
+    const std::uint64_t unseen = DisplayObject::changes();
+    wait(2s);
+    EXPECT_EQ(DisplayObject::changes(), unseen);
+    EXPECT_THAT(heard, ElementsAre("start sway", "beat", "beat"));
+    EXPECT_EQ(hand(), (Point{10, 60})) << "where the takes have come to";
+
+    Stage stage{{100, 100}};
+    stage.addChild(doll);
+    const std::uint64_t seen = DisplayObject::changes();
+    wait(0.5s);
+    EXPECT_GE(DisplayObject::changes(), seen + 30);
+    doll->setVisible(false);
+    const std::uint64_t hidden = DisplayObject::changes();
+    wait(0.5s);
+    EXPECT_EQ(DisplayObject::changes(), hidden);
 }
 
 TEST(Skeletons, RefuseDamage) {
