@@ -45,8 +45,10 @@ bool Compositor::show(Size pixels) {
 }
 
 void Compositor::uploadDecoded(Renderer& renderer) {
-    // Handed to the decoder only now, so that a game that is ticked but never drawn decodes nothing.
-    std::erase_if(_toPreload, [this, &renderer](const std::weak_ptr<const TexturePage>& wanted) {
+    // Handed to the decoder only now, so that a game that is ticked but never drawn decodes nothing. One page is
+    // uploaded a frame, so that a frame does not stall over several; a page drawn sooner is uploaded as it is drawn.
+    bool uploaded = false;
+    std::erase_if(_toPreload, [this, &renderer, &uploaded](const std::weak_ptr<const TexturePage>& wanted) {
         const auto page = wanted.lock();
         if (!page || page->copy().begun)
             return true;
@@ -55,9 +57,10 @@ void Compositor::uploadDecoded(Renderer& renderer) {
             copy.decoding = _decoder.decode(page->loader());
             return false;
         }
-        if (copy.decoding && !copy.decoding->done())
+        if (uploaded || (copy.decoding && !copy.decoding->done()))
             return false;
         renderer.prepare(*page);
+        uploaded = true;
         return true;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/samples/SampleArt.h"
 #include "desktop/samples/SampleVideo.h"
+#include "engine/Compositor.h"
 #include "game/ui/PopExit.h"
 #include "game/util/Layout.h"
 
@@ -48,6 +49,8 @@ ExtensionValue SampleAds::call(std::string_view name, const Arguments& /*argumen
         return std::string{(name == "isVideo" ? _videoLoaded : _interstitialLoaded) ? "TRUE" : "FALSE"};
 
     if (name == "init") {
+        // As a network fetches its banners ahead, the title's first frame does not wait for this one's picture.
+        runtime().compositor().preload(sampleArt().all().front());
         postStatus("INIT_OK");
     } else if (name == "show") {
         showBanner();

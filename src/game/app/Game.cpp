@@ -42,15 +42,16 @@ const std::map<ScreenName, SoundMgr::Music> MUSIC{{ScreenName::Game, SoundMgr::B
                                                   {ScreenName::Cook, SoundMgr::BGM1},
                                                   {ScreenName::Dorva, SoundMgr::BGM2}};
 
-/// What is decoded behind the cover that precedes a screen, so that play does not stutter over it later. The splash
-/// takes the title's and the hub's share, which leaves the first loading picture to the avatar. The title's comes
+/// What is decoded beside the frames while the cover that precedes a screen comes up, so that neither the screen's
+/// arrival nor play on it later stalls over it. The splash takes the title's and the hub's share. The title's comes
 /// first, as it is drawn first, and then the largest, since a page is in memory twice while it is decoded.
 constexpr std::pair<ScreenName, const engine::TextureAtlas& (*)()> SHOWN_LATER[]{
     {ScreenName::Intro, Assets::getIntro},     {ScreenName::Intro, Assets::getAtlasBg},
     {ScreenName::Intro, Assets::getPopup},     {ScreenName::Intro, Assets::getPopup2},
     {ScreenName::Intro, Assets::getAtlas},     {ScreenName::Cook, Assets::getAtlasDeco},
     {ScreenName::Cook, Assets::getAtlasTable}, {ScreenName::Cook, Assets::getAtlasCook},
-    {ScreenName::Cook, Assets::getAtlasCook2},
+    {ScreenName::Cook, Assets::getAtlasCook2}, {ScreenName::Dorva, Assets::getDorva},
+    {ScreenName::Board, Assets::getBoard},
 };
 
 void preloadFor(ScreenName entered) {
@@ -173,6 +174,7 @@ void Game::changeScreen(ChangeScreenId id) {
     if (change.leaves == ScreenName::Game)
         AniMgr::getChar()->getCharThumb();
     _curtains->showInterload();
+    preloadFor(change.enters);
     _changing.after(0.4s, [this, change] { swapScreens(change); });
 }
 
@@ -188,7 +190,6 @@ void Game::swapScreens(NavigationEvent change) {
     }
 
     _screens.at(change.enters)->initialize();
-    preloadFor(change.enters);
     if (MUSIC.contains(change.enters))
         SoundMgr::getInstance().playMusic(MUSIC.at(change.enters));
 }

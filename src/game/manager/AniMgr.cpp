@@ -16,9 +16,8 @@ void AniMgr::initData(Set set) {
     auto& factory = set == INTRO ? _intro : set == COOK ? _cook : _game;
     const auto files = AssetEmbeds_1x::skeletonParts(name);
     const auto parts = engine::TextureAtlas::fromFiles(files.picture, files.xml);
-    // These two are read behind the splash. The others are read in full view, and first drawn behind a cover.
-    if (set == INTRO || set == COOK)
-        Assets::preload(parts);
+    // The title's and the cooking's are read behind the splash, the others while the title leaves.
+    Assets::preload(parts);
     const std::string skeleton = AssetEmbeds_1x::skeletonXml(name);
     try {
         factory.add(skeleton, parts);

@@ -75,24 +75,30 @@ protected:
     HeldPictures pictures;
 };
 
-TEST_F(PictureDecoding, APreloadedPageIsReadBesideTheFramesAndUploadedWithTheFrameAfter) {
+TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrameAfter) {
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
+    const auto second = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
     const Texture picture{page, "held"};
     runtime().compositor().preload(picture);
+    runtime().compositor().preload(Texture{second, "second"});
     EXPECT_TRUE(shown());
     EXPECT_TRUE(page->copy().decoding) << "handed over at the first frame";
 
     pictures.letGo();
-    waitUntil([&page] { return page->copy().decoding->done(); });
+    waitUntil([&] { return page->copy().decoding->done() && second->copy().decoding->done(); });
     EXPECT_FALSE(page->copy().begun) << "the decoder makes no texture itself";
     EXPECT_FALSE(shown());
     EXPECT_TRUE(page->copy().begun);
     EXPECT_FALSE(page->copy().decoding);
+    EXPECT_FALSE(second->copy().begun) << "one upload a frame";
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(second->copy().begun);
 
     stage().add<Image>(picture)->setSize({40, 40});
     const Bitmap shot = screenshot();
     EXPECT_THAT(shot.at(20, 20), IsHalfRedOnWhite());
-    EXPECT_THAT(pictures.readOn(), testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
+    EXPECT_THAT(pictures.readOn(), testing::Each(testing::Ne(std::this_thread::get_id())));
+    EXPECT_THAT(pictures.readOn(), testing::SizeIs(2));
 }
 
 TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
