@@ -14,6 +14,8 @@ namespace bench {
 namespace {
 
 constexpr int LAUNCHES = 15;
+/// The splash's own time and its fade, which the title's first frame cannot come before.
+constexpr double SPLASH_MILLISECONDS = 700;
 
 /// Runs programs in a real window, with programs/Probe.cpp inside them.
 class Launcher {
@@ -37,9 +39,11 @@ public:
         return answer;
     }
 
-    [[nodiscard]] FirstFrame launch(std::vector<std::string> command) const {
+    /// To the program's first frame, or with `PROBE_TITLE` to the game's first after the splash.
+    [[nodiscard]] FirstFrame launch(std::vector<std::string> command,
+                                    const std::string& question = "PROBE_FIRST_FRAME") const {
         const std::chrono::duration<double, std::milli> start = std::chrono::steady_clock::now().time_since_epoch();
-        const auto [shownAt, megabytes] = ask("PROBE_FIRST_FRAME", std::move(command));
+        const auto [shownAt, megabytes] = ask(question, std::move(command));
         return {shownAt - start.count(), megabytes};
     }
 
@@ -55,15 +59,19 @@ double measureLaunches(Report& report) {
     std::vector<double> emptyTimes;
     std::vector<double> emptySizes;
     std::vector<double> gameTimes;
+    std::vector<double> titleTimes;
     for (int turn = 0; turn < LAUNCHES; ++turn) {
         const auto empty = launcher.launch({DORVA_EMPTY});
         emptyTimes.push_back(empty.milliseconds);
         emptySizes.push_back(empty.megabytes);
         gameTimes.push_back(launcher.launch(launcher.game()).milliseconds);
+        titleTimes.push_back(launcher.launch(launcher.game(), "PROBE_TITLE").milliseconds);
     }
     report.add("first_frame_ms", median(gameTimes));
     report.add("empty_first_frame_ms", median(emptyTimes));
     report.add("first_frame_vs_empty", median(gameTimes) / median(emptyTimes), 1.5);
+    report.add("title_first_frame_ms", median(titleTimes));
+    report.add("title_first_frame_vs_floor", median(titleTimes) / (median(emptyTimes) + SPLASH_MILLISECONDS), 1.15);
     return median(emptySizes);
 }
 

@@ -1,3 +1,4 @@
+#include "bench/Gaps.h"
 #include "bench/Launches.h"
 #include "bench/ReferenceScene.h"
 #include "bench/Report.h"
@@ -23,6 +24,7 @@ const std::vector<std::pair<std::string, void (*)(Report&)>> GROUPS{
     {"rest", measureRest},
     {"screens", measureScreens},
     {"reference", measureReferenceScene},
+    {"gaps", measureFrameGaps},
 };
 
 Report measure(const std::string& only) {
