@@ -33,6 +33,12 @@ public:
         return _list && std::ranges::any_of(_list->slots, [](const auto& slot) { return slot->live(); });
     }
 
+    /// Has `heeded` told, once, when the first listener arrives: for a source that may skip its work while unheard.
+    void onFirstListener(void (*heeded)(void*), void* context) {
+        _heeded = heeded;
+        _heededBy = context;
+    }
+
     void emit(Args... args) const {
         if (!_list)
             return;
@@ -72,8 +78,11 @@ private:
     };
 
     std::shared_ptr<Pending> connect(Listener listener) const {
-        if (!_list)
+        if (!_list) {
             _list = std::make_shared<List>();
+            if (_heeded)
+                _heeded(_heededBy);
+        }
         _list->sweep();
         auto slot = std::make_shared<Slot>();
         slot->listener = std::move(listener);
@@ -82,6 +91,8 @@ private:
     }
 
     mutable std::shared_ptr<List> _list;
+    void (*_heeded)(void*) = nullptr;
+    void* _heededBy = nullptr;
 };
 
 } // namespace engine

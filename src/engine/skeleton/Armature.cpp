@@ -19,29 +19,77 @@ int ticksOf(float seconds) {
 } // namespace
 
 Armature::Armature(std::shared_ptr<const SkeletonSet> set, const ArmatureData& data)
-    : _set(std::move(set)), _data(data), _pose(data) {
+    : _set(std::move(set)), _data(data), _pose(data), _heededChildren(data.bones.size()), _heeded(true) {
+    const auto heeded = [](void* armature) { static_cast<Armature*>(armature)->heed(); };
+    for (Signal<std::string_view>* signal : {&started, &frameEvent, &completed})
+        signal->onFirstListener(heeded, this);
     for (const BoneData& bone : data.bones) {
         auto& child = _children.emplace_back();
         if (bone.armature.empty())
             continue;
         child = std::make_shared<Armature>(_set, *_set->data.find(bone.armature));
         child->_holder = this;
+        child->_bone = _children.size() - 1;
+        child->_heeded = false;
+        _holdsArmatures = true;
         if (!child->_data.takes.empty())
             child->play(child->_data.takes.front().name);
     }
 }
 
 Armature::~Armature() {
+    settle();
     for (const auto& child : _children)
-        if (child)
+        if (child) {
+            child->catchUp(_advances);
             child->_holder = nullptr;
+            child->_heeded = true;
+        }
 }
 
 void Armature::setOnClock(bool on) {
     if (!on)
         _clock.clear();
-    else if (_clock.idle())
+    else if (_clock.idle()) {
+        heed(); // Its own clock advances it apart from its holder.
         _clock.on(Scheduler::current().animation, [this] { advance(); });
+    }
+}
+
+void Armature::heed() {
+    if (_heeded)
+        return;
+    settle();
+    _heeded = true;
+    _holder->_heededChildren[_bone] = 1;
+    _holder->_anyHeededChild = true;
+    _holder->heed();
+}
+
+void Armature::settle() const {
+    if (_heeded)
+        return;
+    _holder->settle();
+    // While the holder advances its children, those after the one it has come to are still a tick behind it.
+    catchUp(_holder->_advances - (_bone >= _holder->_nextChild ? 1 : 0));
+}
+
+void Armature::catchUp(std::int64_t holderAdvances) const {
+    const std::int64_t behind = holderAdvances - _holderAdvances;
+    if (behind <= 0)
+        return;
+    _holderAdvances = holderAdvances;
+    _advances += behind;
+    if (!_playing)
+        return;
+    // As that many calls of `advanceTake` would leave it, with no one to hear what they tell.
+    const TakeData& take = *_take;
+    const int length = std::max(1, ticksOf(take.length));
+    const bool ends = !take.loops && _ticks + behind >= length;
+    _ticks = ends ? length : static_cast<int>(_ticks + behind);
+    _playing = !ends;
+    _due = Moment{.time = secondsOf(take.loops ? _ticks % length : _ticks),
+                  .weight = take.fade > 0 && !ends ? eased(Ease::QuadOut, secondsOf(_ticks) / take.fade) : 1};
 }
 
 void Armature::play(std::string_view take) {
@@ -52,6 +100,7 @@ void Armature::hold(std::string_view take) {
 }
 
 Armature& Armature::child(std::string_view bone) const {
+    settle();
     for (std::size_t i = 0; i < _children.size(); ++i)
         if (_children[i] && _data.bones[i].name == bone)
             return *_children[i];
@@ -68,7 +117,7 @@ void Armature::begin(std::string_view take, bool playing) {
     const TakeData* next = findTake(take);
     if (!next)
         throw std::logic_error("\"" + _data.name + "\" has no take \"" + std::string(take) + '"');
-    static_cast<void>(bones()); // The fade starts from the pose as it stands.
+    static_cast<void>(bones()); // The fade starts from the pose as time has taken it.
     _take = next;
     _ticks = 0;
     _playing = playing;
@@ -80,11 +129,19 @@ void Armature::begin(std::string_view take, bool playing) {
 
 void Armature::advance() {
     const auto alive = shared_from_this(); // A listener may remove the armature.
+    if ((_playing || _holdsArmatures) && onScreen())
+        changed();
+    ++_advances;
+    if (_holder)
+        _holderAdvances = _holder->_advances;
+    _nextChild = 0;
     if (_playing)
         advanceTake();
-    for (const auto& child : _children)
-        if (child)
-            child->advance();
+    if (_anyHeededChild)
+        for (std::size_t bone = 0; bone < _children.size(); _nextChild = ++bone)
+            if (_heededChildren[bone] != 0)
+                _children[bone]->advance();
+    _nextChild = ALL_CHILDREN;
 }
 
 void Armature::advanceTake() {
@@ -97,9 +154,6 @@ void Armature::advanceTake() {
     _playing = !ends;
     _due = Moment{.time = secondsOf(take.loops ? _ticks % length : _ticks),
                   .weight = take.fade > 0 && !ends ? eased(Ease::QuadOut, secondsOf(_ticks) / take.fade) : 1};
-    if (onScreen())
-        changed();
-
     if (_ticks == 1)
         started.emit(take.name);
     for (const auto& event : take.events)
@@ -110,6 +164,7 @@ void Armature::advanceTake() {
 }
 
 std::span<const Pose::Bone> Armature::bones() const {
+    settle();
     if (_due) {
         _pose.sample(_take, _due->time, _due->weight);
         _due.reset();

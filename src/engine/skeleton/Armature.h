@@ -49,6 +49,12 @@ private:
     void begin(std::string_view take, bool playing);
     void advance();
     void advanceTake();
+    /// Brings a child that was let be up to where its holder's advances have taken it, as if it had been advanced.
+    void catchUp(std::int64_t holderAdvances) const;
+    /// The same for all the holders above, first, so that the take stands where time has taken it.
+    void settle() const;
+    /// From now on the child is advanced with its holder each tick, and so are the holders above.
+    void heed();
     /// Where the bones stand now.
     [[nodiscard]] std::span<const Pose::Bone> bones() const;
     /// Whether the armature may be on a stage's picture.
@@ -66,11 +72,22 @@ private:
     mutable Pose _pose;
     mutable std::optional<Moment> _due;
     std::vector<std::shared_ptr<Armature>> _children; ///< By bone; empty where a bone has none.
-    const Armature* _holder = nullptr;                ///< The armature whose bone this one is on.
+    Armature* _holder = nullptr;                      ///< The armature whose bone this one is on.
+    std::size_t _bone = 0;                            ///< The holder's bone that this one is on.
+    // A child that nobody listens to, on no clock of its own, is not advanced with its holder, which would visit a
+    // whole tree of them every tick: it counts its holder's advances and catches up when it is looked at.
+    std::vector<char> _heededChildren; ///< By bone: those advanced with this armature.
+    bool _anyHeededChild = false;
+    bool _holdsArmatures = false;
+    static constexpr std::size_t ALL_CHILDREN = SIZE_MAX;
+    std::size_t _nextChild = ALL_CHILDREN; ///< The bone whose child this armature is advancing, during its advance.
+    bool _heeded = false;                  ///< Always for an armature that no other holds.
+    mutable std::int64_t _advances = 0;
+    mutable std::int64_t _holderAdvances = 0; ///< How many of its holder's advances a child has had.
     const TakeData* _take = nullptr;
-    int _ticks = 0;
+    mutable int _ticks = 0;
     int _beginnings = 0; ///< Tells whether a listener has begun another take.
-    bool _playing = false;
+    mutable bool _playing = false;
     Scope _clock;
 };
 

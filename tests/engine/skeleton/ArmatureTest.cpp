@@ -104,6 +104,24 @@ TEST_F(Armatures, AListenerMayBeginAnotherTakeOrDestroyTheArmature) {
     EXPECT_THAT(heard, ElementsAre("start walk", "step", "last", "start sway", "beat"));
 }
 
+TEST_F(Armatures, AChildHeardOnlyLateTellsItsEndOnTime) {
+    doll->play("sway");
+    Armature& hand = doll->child("Hand");
+    hand.play("drop");
+    wait(0.5s);
+    EXPECT_EQ(hand.take(), "drop");
+    scope.on(hand.completed, [this](std::string_view take) { heard.push_back("hand " + std::string(take)); });
+    for (int tick = 0; tick < 29; ++tick)
+        scheduler.tick();
+    EXPECT_THAT(heard, ElementsAre("start sway", "beat"));
+    scheduler.tick();
+    EXPECT_THAT(heard, ElementsAre("start sway", "beat", "hand drop")) << "sixty ticks after it began";
+    hand.play("drop");
+    wait(0.5s);
+    hand.setVisible(false);
+    EXPECT_EQ(hand.boundsUnder({}).y, 30) << "half way down again";
+}
+
 TEST_F(Armatures, PlayOnUnseenWithoutChangingAnyPictureAndCountEachMoveOnceOnAStage) {
     doll->play("sway");
     doll->child("Hand").play("drop");
