@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,37 @@ TEST_F(Baker, MarksAPictureOpaqueOnlyWhenNoPixelLetsThroughWhatLiesBelow) {
     EXPECT_TRUE(png.texture("solid0000").opaque());
     for (const char* name : {"pierced0000", "margin0000", "faint0000"})
         EXPECT_FALSE(png.texture(name).opaque()) << name;
+}
+
+TEST_F(Baker, CutsAPictureOfPartsFarApartIntoPiecesThatHoldAllItsInk) {
+    order("a.xml", R"(<atlas name="Png">
+                        <picture name="apart" box="0 0 90 60"><use href="#tile"/><use href="#tile" x="70" y="30"/></picture>
+                        <picture name="near" box="0 0 90 60"><use href="#tile"/><use href="#tile" x="14"/></picture>
+                      </atlas>)");
+    ASSERT_TRUE(bake()) << read("errors");
+    const TextureAtlas png = atlas("atlases/Png");
+    EXPECT_TRUE(png.texture("near0000").pieces().empty());
+
+    const engine::Texture apart = png.texture("apart0000");
+    ASSERT_EQ(apart.pieces().size(), 2U);
+    EXPECT_FALSE(apart.pieces()[0].intersects(apart.pieces()[1]));
+    double kept = 0;
+    for (const engine::Rect& piece : apart.pieces())
+        kept += piece.width * piece.height;
+    EXPECT_LT(kept, apart.texels().width * apart.texels().height / 2);
+
+    // Every pixel of ink lies in a piece with the pixels around it, which smoothing reaches.
+    const engine::Rect trimmed = apart.trimmed({0, 0, apart.width(), apart.height()});
+    const engine::Rect region{0, 0, trimmed.width, trimmed.height};
+    const engine::Bitmap pixels = apart.toBitmap();
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const engine::Rect around = engine::Rect{x - trimmed.x - 1, y - trimmed.y - 1, 3, 3}.intersection(region);
+            const auto holds = [&around](const engine::Rect& piece) { return piece.intersection(around) == around; };
+            if (pixels.at(x, y).a > 0) {
+                EXPECT_TRUE(std::ranges::any_of(apart.pieces(), holds)) << x << ' ' << y;
+            }
+        }
 }
 
 TEST_F(Baker, RendersAPictureAgainWhenADrawingInAnotherFileChanges) {

@@ -1,5 +1,7 @@
 #include "bake/Atlas.h"
 
+#include "bake/Pieces.h"
+
 #include "engine/render/Codec.h"
 
 #include <algorithm>
@@ -104,8 +106,15 @@ std::string describe(const std::vector<Picture>& pictures, const std::vector<Slo
             xml += field("frameX", kept.x) + field("frameY", kept.y) +
                    field("frameWidth", picture.box->width * picture.scale) +
                    field("frameHeight", picture.box->height * picture.scale);
-        if (isOpaque(keptPixels(picture)))
+        const Bitmap pixels = keptPixels(picture);
+        if (isOpaque(pixels))
             xml += " opaque=\"1\"";
+        std::string pieces;
+        for (const Rect& piece : piecesOf(pixels))
+            for (const float number : {piece.x, piece.y, piece.width, piece.height})
+                pieces += (pieces.empty() ? "" : " ") + toText(number);
+        if (!pieces.empty())
+            xml += " pieces=\"" + pieces + '"';
         xml += "/>\n";
     }
     return xml + "</atlas>\n";

@@ -93,8 +93,24 @@ void Painter::begin(DrawList& list, Size target) {
 }
 
 void Painter::drawImage(const Texture& texture, const Rect& place, const DrawState& state, Colour tint) {
-    if (!texture.texels().empty())
-        addQuad(texture.page(), texture.texels(), texture.trimmed(place), state, tint, texture.opaque());
+    const Rect& texels = texture.texels();
+    if (texels.empty())
+        return;
+    const Rect whole = texture.trimmed(place);
+    // Only a picture drawn pixel for pixel is cut: turned or stretched, and smoothed across other triangles, it would
+    // come out a shade different.
+    const Matrix& matrix = state.matrix;
+    const bool asDrawn = matrix.b == 0 && matrix.c == 0 && matrix.a * whole.width == texels.width &&
+                         matrix.d * whole.height == texels.height;
+    if (texture.pieces().empty() || !asDrawn)
+        return addQuad(texture.page(), texels, whole, state, tint, texture.opaque());
+
+    const float across = whole.width / texels.width;
+    const float down = whole.height / texels.height;
+    for (const Rect& piece : texture.pieces())
+        addQuad(texture.page(), {texels.x + piece.x, texels.y + piece.y, piece.width, piece.height},
+                {whole.x + piece.x * across, whole.y + piece.y * down, piece.width * across, piece.height * down},
+                state, tint);
 }
 
 void Painter::fillRect(const Rect& place, const DrawState& state, Colour colour) {

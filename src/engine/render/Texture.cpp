@@ -63,9 +63,10 @@ Texture Texture::fromFile(const std::string& path, float scale) {
 }
 
 Texture Texture::region(std::string name, const Rect& texels, const std::optional<Rect>& frame, float scale,
-                        bool opaque) const {
+                        TextureCoverage coverage) const {
     const Rect whole = frame.value_or(Rect{0, 0, texels.width, texels.height});
-    return Texture{Region{page(), std::move(name), texels, whole, {whole.width / scale, whole.height / scale}, opaque}};
+    return Texture{Region{
+        page(), std::move(name), texels, whole, {whole.width / scale, whole.height / scale}, std::move(coverage)}};
 }
 
 Bitmap Texture::toBitmap() const {

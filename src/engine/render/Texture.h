@@ -5,11 +5,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Bitmap;
 class TexturePage;
+
+/// What is known of a region's kept pixels, which whoever names the region vouches for.
+struct TextureCoverage {
+    bool opaque = false; ///< Every one is wholly opaque.
+    /// Where clear space parts them, the rectangles around the rest, in the region's pixels from its corner.
+    std::vector<Rect> pieces;
+};
 
 /// A picture that can be drawn: a named region of a page of pixels. It is cheap to copy, its page lives as long as
 /// any texture on it, and nothing is decoded before it is first drawn. A default one is empty and draws nothing.
@@ -24,10 +32,9 @@ public:
     static Texture fromFile(const std::string& path, float scale = 1);
 
     /// Another region of the same page, in its pixels. Where transparent margins were trimmed away, `frame` gives the
-    /// offset of the kept pixels and the size of the untrimmed picture. An opaque region is one whose every kept pixel
-    /// is wholly opaque, which the caller vouches for.
+    /// offset of the kept pixels and the size of the untrimmed picture.
     [[nodiscard]] Texture region(std::string name, const Rect& texels, const std::optional<Rect>& frame = {},
-                                 float scale = 1, bool opaque = false) const;
+                                 float scale = 1, TextureCoverage coverage = {}) const;
 
     [[nodiscard]] const std::string& name() const { return _region->name; }
     /// In points, trimmed margins included.
@@ -36,7 +43,9 @@ public:
     [[nodiscard]] float height() const { return _region->size.height; }
     [[nodiscard]] bool empty() const { return !_region->page; }
     /// Hides what lies below it wherever it is drawn whole, so it need not be blended.
-    [[nodiscard]] bool opaque() const { return _region->opaque; }
+    [[nodiscard]] bool opaque() const { return _region->coverage.opaque; }
+    /// Drawn in place of the whole, where there are any, so that the clear space costs nothing.
+    [[nodiscard]] const std::vector<Rect>& pieces() const { return _region->coverage.pieces; }
 
     /// Decodes the page to read the region's own pixels, margins included. Only for pictures from files and bitmaps.
     [[nodiscard]] Bitmap toBitmap() const;
@@ -55,7 +64,7 @@ private:
         Rect texels;
         Rect frame;
         Size size;
-        bool opaque = false;
+        TextureCoverage coverage;
     };
 
     explicit Texture(Region region);

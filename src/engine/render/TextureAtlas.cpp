@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine {
@@ -12,12 +13,26 @@ namespace {
 
 constexpr std::size_t FRAME_DIGITS = 4;
 
+/// A list that is cut short or reaches outside the region leaves the region whole.
+std::vector<Rect> piecesOf(const pugi::xml_node& node) {
+    std::istringstream numbers{node.attribute("pieces").as_string()};
+    const Rect whole{0, 0, node.attribute("width").as_float(), node.attribute("height").as_float()};
+    std::vector<Rect> pieces;
+    for (Rect piece; numbers >> piece.x >> piece.y >> piece.width >> piece.height;) {
+        if (piece.intersection(whole) != piece)
+            return {};
+        pieces.push_back(piece);
+    }
+    return numbers.eof() ? pieces : std::vector<Rect>{};
+}
+
 Texture readRegion(const pugi::xml_node& node, const Texture& page, float scale) {
     const auto number = [&node](const char* name, float absent = 0) { return node.attribute(name).as_float(absent); };
     const Rect texels{number("x"), number("y"), number("width"), number("height")};
     const Rect frame{number("frameX"), number("frameY"), number("frameWidth", texels.width),
                      number("frameHeight", texels.height)};
-    return page.region(node.attribute("name").as_string(), texels, frame, scale, node.attribute("opaque").as_bool());
+    return page.region(node.attribute("name").as_string(), texels, frame, scale,
+                       {.opaque = node.attribute("opaque").as_bool(), .pieces = piecesOf(node)});
 }
 
 bool isFrameNumber(std::string_view text) {

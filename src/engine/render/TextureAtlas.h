@@ -15,7 +15,8 @@ namespace engine {
 ///     </atlas>
 ///
 /// in pixels, where the optional frame places the kept pixels in the untrimmed picture. A region marked `opaque="1"`
-/// has no pixel that lets anything show through.
+/// has no pixel that lets anything show through, and `pieces="x y width height ..."` lists the rectangles that hold
+/// all but clear space.
 class TextureAtlas {
 public:
     TextureAtlas(const Texture& page, std::string_view xml);

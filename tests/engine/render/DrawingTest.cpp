@@ -165,6 +165,29 @@ TEST_F(Drawing, OnlyALargeOpaquePictureCostsADrawCallOfItsOwn) {
     EXPECT_EQ(window().renderer().blendedPixels(), 100 * 100 + 5 * 100);
 }
 
+TEST_F(Drawing, APictureInPiecesLooksAsWholeAndLeavesItsClearSpaceUndrawn) {
+    Bitmap sweets{100, 60};
+    sweets.copyPixels({20, 20, Pixel::of(RED)}, 1, 1);
+    sweets.copyPixels({30, 20, Pixel{0, 0, 255, 128}}, 69, 39);
+    const TextureAtlas atlas{Texture::fromBitmap(sweets), R"(<atlas>
+        <region name="whole" x="0" y="0" width="100" height="60"/>
+        <region name="pieces" x="0" y="0" width="100" height="60" pieces="0 0 24 24 64 32 36 28"/></atlas>)"};
+    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
+    auto* picture = stage().add<Image>(atlas.texture("whole"));
+    picture->setPosition(60.5F, 70);
+    const Bitmap whole = screenshot();
+    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 100 * 60);
+
+    picture->setTexture(atlas.texture("pieces"));
+    EXPECT_TRUE(screenshot() == whole);
+    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 24 * 24 + 36 * 28);
+    EXPECT_EQ(drawCalls(), 2);
+
+    picture->setScale(2.5F);
+    (void)screenshot();
+    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 100 * 60 * 2.5 * 2.5) << "stretched, it is drawn whole";
+}
+
 TEST_F(Drawing, APaintedMaskShowsItsStrokesAndSurvivesALostContext) {
     RenderTexture strokes{{100, 100}};
     auto* sauce = stage().add<PixelMask>(strokes.texture());
