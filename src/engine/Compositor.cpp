@@ -32,6 +32,7 @@ bool Compositor::show(Size pixels) {
     }
     record(pixels);
     _shownChanges = DisplayObject::changes();
+    _shownEdits = TexturePage::allEdits();
     if (sameAsShown(pixels))
         return false;
 
@@ -71,8 +72,9 @@ bool Compositor::stillShown(Size pixels) const {
     // over, which changes their version: so every page is still there when it is asked.
     return shownBy && shownBy == _renderer().context().lock() && pixels == _shownSize &&
            DisplayObject::changes() == _shownChanges &&
-           std::all_of(_shownVersions.begin(), _shownVersions.end(),
-                       [](const PageVersion& shown) { return shown.page->version() == shown.version; });
+           (TexturePage::allEdits() == _shownEdits ||
+            std::all_of(_shownVersions.begin(), _shownVersions.end(),
+                        [](const PageVersion& shown) { return shown.page->version() == shown.version; }));
 }
 
 bool Compositor::sameAsShown(Size pixels) const {

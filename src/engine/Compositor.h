@@ -54,6 +54,7 @@ private:
     std::vector<PageVersion> _shownVersions;
     Size _shownSize;
     std::uint64_t _shownChanges = 0;
+    std::uint64_t _shownEdits = 0;
     DrawList _recorded;
     Size _recordedSize;
     std::uint64_t _recordedChanges = 0;

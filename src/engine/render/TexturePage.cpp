@@ -6,6 +6,7 @@ DrawList& TexturePage::startOver() {
     _copy.begun = false;
     _copy.editsDone = 0;
     ++_version;
+    ++_allEdits;
 
     // A layer starts over every frame, so its list is used again instead of being made anew.
     _edits.resize(1, DrawList{});

@@ -46,10 +46,13 @@ public:
 
     /// Changes whenever the pixels may have, so a frame that shows the same pages at the same versions looks the same.
     [[nodiscard]] std::uint64_t version() const { return _version; }
+    /// Counts the edits of all pages, so that one look tells that none of them has changed.
+    [[nodiscard]] static std::uint64_t allEdits() { return _allEdits; }
 
     void edit(Edit edit) {
         _edits.push_back(std::move(edit));
         ++_version;
+        ++_allEdits;
     }
 
     /// Undoes all edits, and gives the empty list that is now the only one.
@@ -62,6 +65,7 @@ private:
     std::vector<Edit> _edits;
     std::uint64_t _version = 0;
     mutable Copy _copy;
+    inline static std::uint64_t _allEdits = 0;
 };
 
 /// A page as it was when a list was drawn from it.
