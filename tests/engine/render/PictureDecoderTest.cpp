@@ -1,6 +1,7 @@
 #include "engine/render/PictureDecoder.h"
 #include "engine/Compositor.h"
 #include "engine/display/Image.h"
+#include "engine/render/GlWindow.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
@@ -95,10 +96,11 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
     EXPECT_TRUE(second->copy().begun);
 
     stage().add<Image>(picture)->setSize({40, 40});
-    const Bitmap shot = screenshot();
-    EXPECT_THAT(shot.at(20, 20), IsHalfRedOnWhite());
+    EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite());
     EXPECT_THAT(pictures.readOn(), testing::Each(testing::Ne(std::this_thread::get_id())));
     EXPECT_THAT(pictures.readOn(), testing::SizeIs(2));
+    window().renewContext();
+    EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite()) << "a new graphics context reads it again";
 }
 
 TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
