@@ -25,6 +25,7 @@ SoundId RecordingMixer::load(const std::string& file) {
 VoiceId RecordingMixer::start(SoundId sound, const Playback& playback) {
     const auto& [name, length] = _sounds.at(static_cast<std::size_t>(sound));
     _played.push_back({name, playback, Scheduler::current().now() + (length - playback.start) * playback.loops});
+    _ends.push(_played.back().endsAt);
     return static_cast<VoiceId>(_played.size() - 1);
 }
 
@@ -38,6 +39,12 @@ void RecordingMixer::setVolume(VoiceId voice, float volume) {
 
 bool RecordingMixer::ended(VoiceId voice) const {
     return Scheduler::current().now() >= _played.at(static_cast<std::size_t>(voice)).endsAt;
+}
+
+std::uint64_t RecordingMixer::endings() const {
+    for (const Seconds now = Scheduler::current().now(); !_ends.empty() && _ends.top() <= now; _ends.pop())
+        ++_endings;
+    return _endings;
 }
 
 int RecordingMixer::timesPlayed(std::string_view name) const {

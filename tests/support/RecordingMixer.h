@@ -2,6 +2,8 @@
 
 #include "engine/audio/Mixer.h"
 
+#include <functional>
+#include <queue>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,7 @@ public:
     void stop(engine::VoiceId voice) override;
     void setVolume(engine::VoiceId voice, float volume) override;
     [[nodiscard]] bool ended(engine::VoiceId voice) const override;
+    [[nodiscard]] std::uint64_t endings() const override;
 
     /// Everything that was started, oldest first.
     [[nodiscard]] const std::vector<Played>& played() const { return _played; }
@@ -39,6 +42,9 @@ private:
 
     std::vector<Sound> _sounds;
     std::vector<Played> _played;
+    /// The ends still to come of what was started, stopped or not, soonest first.
+    mutable std::priority_queue<engine::Seconds, std::vector<engine::Seconds>, std::greater<>> _ends;
+    mutable std::uint64_t _endings = 0;
 };
 
 } // namespace test

@@ -14,6 +14,8 @@ Audio::~Audio() {
 }
 
 SoundChannel Audio::play(SoundId sound, const Playback& playback) {
+    // Also swept here, as a count that stands still leaves `reportEnded` without a look at the list.
+    std::erase_if(_voices, [](const auto& voice) { return !voice->live(); });
     return SoundChannel{_voices.emplace_back(std::make_shared<Voice>(_mixer, _mixer.start(sound, playback)))};
 }
 
@@ -23,6 +25,11 @@ void Audio::stopAll() {
 }
 
 void Audio::reportEnded() {
+    // Read before the voices are asked: an ending that comes while they are moves the count for the next tick.
+    const std::uint64_t endings = _mixer.endings();
+    if (endings == _endingsSeen)
+        return;
+    _endingsSeen = endings;
     // By index, and on a copy of the pointer: a handler may start further sounds.
     for (std::size_t i = 0, count = _voices.size(); i < count; ++i) {
         const auto voice = _voices[i];

@@ -27,6 +27,7 @@ private:
 
     Mixer& _mixer;
     std::vector<std::shared_ptr<Voice>> _voices;
+    std::uint64_t _endingsSeen = 0;
     Scope _scope;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -35,6 +36,9 @@ public:
     virtual void setVolume(VoiceId voice, float volume) = 0;
     /// A voice that has played to its end keeps its id until it is stopped.
     [[nodiscard]] virtual bool ended(VoiceId voice) const = 0;
+    /// A count that moves whenever a voice plays to its end, and may move at other times too. While it stands
+    /// still, no voice needs to be asked whether it has ended.
+    [[nodiscard]] virtual std::uint64_t endings() const = 0;
 };
 
 } // namespace engine

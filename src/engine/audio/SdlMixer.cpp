@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -19,6 +20,13 @@ constexpr int SPEAKERS = 2;
 constexpr Uint32 FRAME_BYTES = SPEAKERS * sizeof(Sint16);
 /// About 12 ms: a tap is heard with the frame that shows it.
 constexpr int BUFFER_FRAMES = 512;
+
+/// Moved on the sound thread each time a channel stops, whether it played to its end or was halted.
+std::atomic<std::uint64_t> channelsFinished{0};
+
+void noteFinished(int /*channel*/) {
+    channelsFinished.fetch_add(1);
+}
 
 bool openDevice() {
     // A machine without sound makes the sound library print a page of its search; we say it in one line.
@@ -38,15 +46,17 @@ void SdlMixer::FreeChunk::operator()(Mix_Chunk* chunk) const {
 }
 
 SdlMixer::SdlMixer() {
-    if (openDevice())
-        return;
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!openDevice())
-        throw std::runtime_error{std::string{"cannot start sound: "} + SDL_GetError()};
-    std::fputs("No sound device was found: the game plays silently.\n", stderr);
+    if (!openDevice()) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!openDevice())
+            throw std::runtime_error{std::string{"cannot start sound: "} + SDL_GetError()};
+        std::fputs("No sound device was found: the game plays silently.\n", stderr);
+    }
+    Mix_ChannelFinished(noteFinished);
 }
 
 SdlMixer::~SdlMixer() {
+    Mix_ChannelFinished(nullptr);
     _channels.clear();
     _sounds.clear();
     Mix_CloseAudio();
@@ -94,6 +104,11 @@ void SdlMixer::setVolume(VoiceId voice, float volume) {
 
 bool SdlMixer::ended(VoiceId voice) const {
     return Mix_Playing(static_cast<int>(voice)) == 0;
+}
+
+std::uint64_t SdlMixer::endings() const {
+    // The sound library marks a channel as no longer playing before it tells that the channel finished.
+    return channelsFinished.load();
 }
 
 int SdlMixer::freeChannel() {

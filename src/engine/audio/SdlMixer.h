@@ -21,6 +21,7 @@ public:
     void stop(VoiceId voice) override;
     void setVolume(VoiceId voice, float volume) override;
     [[nodiscard]] bool ended(VoiceId voice) const override;
+    [[nodiscard]] std::uint64_t endings() const override;
 
 private:
     struct FreeChunk {

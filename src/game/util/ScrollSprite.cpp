@@ -24,10 +24,9 @@ void ScrollSprite::initData(const std::vector<std::shared_ptr<engine::DisplayObj
 }
 
 void ScrollSprite::init(bool reset) {
-    if (_scope.idle()) {
+    if (_scope.idle())
         _scope.on(_sp->touched, [this](const engine::Touch& touch) { onTouch(touch); });
-        _scope.eachFrame([this] { onFrame(); });
-    }
+    wake();
     _dragSpeed = 0;
     if (reset)
         place(*_sp, 0);
@@ -36,6 +35,7 @@ void ScrollSprite::init(bool reset) {
 
 void ScrollSprite::destroy() {
     _scope.clear();
+    _moving.clear();
     _drag = false;
 }
 
@@ -48,6 +48,7 @@ void ScrollSprite::update(bool reset, bool relayout) {
         place(*_sp, 0);
     }
     chkRealVisible();
+    wake();
 }
 
 void ScrollSprite::chkRealVisible() {
@@ -72,6 +73,7 @@ void ScrollSprite::layOut() {
 }
 
 void ScrollSprite::onTouch(const engine::Touch& touch) {
+    wake();
     if (touch.began()) {
         _drag = true;
         _dragSpeed = 0;
@@ -98,6 +100,13 @@ void ScrollSprite::onFrame() {
         _dragSpeed = 0;
     if (offset() != before)
         chkRealVisible();
+    if (!_drag && _dragSpeed == 0 && offset() == std::clamp(offset(), _dragMin, 0.0F))
+        _moving.clear();
+}
+
+void ScrollSprite::wake() {
+    if (!_scope.idle() && _moving.idle())
+        _moving.eachFrame([this] { onFrame(); });
 }
 
 void ScrollSprite::coast() {

@@ -45,6 +45,8 @@ private:
     void onTouch(const engine::Touch& touch);
     void onFrame();
     void coast();
+    /// Moves the strip each frame again, if it follows the finger, until it has come to rest.
+    void wake();
 
     engine::Sprite* _sp;
     Layout _layout;
@@ -53,6 +55,7 @@ private:
     float _dragBack = 0;
     float _dragMin = 0;
     engine::Scope _scope;
+    engine::Scope _moving; ///< Holds the frame handler, while the strip is dragged, coasts or eases back.
 };
 
 } // namespace game

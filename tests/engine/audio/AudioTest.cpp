@@ -3,6 +3,7 @@
 #include "engine/audio/SdlMixer.h"
 #include "engine/core/Scheduler.h"
 #include "support/Harness.h"
+#include "support/RecordingMixer.h"
 
 #include <gmock/gmock.h>
 
@@ -56,6 +57,40 @@ TEST_F(SilentMachine, ADamagedSoundIsNamed) {
     const test::TempDir dir;
     const std::string file = dir.write("cut.wav", "RIFF");
     EXPECT_THAT([&] { audio.load(file); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file)));
+}
+
+/// Sounds that end in game time, as in the plays of the game.
+struct Recorded : testing::Test {
+    Scheduler scheduler;
+    test::RecordingMixer mixer;
+    Audio audio{mixer};
+    SoundId click = audio.load(test::Harness::assetDir() + "/sounds/click.wav");
+    Scope scope;
+
+    /// The tick on which the game hears that the playing ended.
+    std::int64_t heardAt(const SoundChannel& channel) {
+        std::int64_t heard = -1;
+        channel.onComplete(scope, [&] { heard = scheduler.ticks(); });
+        for (int waited = 0; heard < 0 && waited < 1000; ++waited)
+            scheduler.tick();
+        return heard;
+    }
+};
+
+TEST_F(Recorded, EachEndIsHeardOnTheTickItComesWhileOtherSoundsPlayOn) {
+    const SoundChannel music = audio.play(click, {.loops = 999});
+    for (const Seconds start : {Seconds{0}, Seconds{0.05}, Seconds{0.1}}) {
+        const std::int64_t startedAt = scheduler.ticks();
+        const SoundChannel channel = audio.play(click, {.start = start});
+        // The first tick whose time has reached the end that the mixer noted.
+        std::int64_t expected = startedAt + 1;
+        while (Seconds{static_cast<double>(expected) / TICKS_PER_SECOND} < mixer.played().back().endsAt)
+            ++expected;
+        EXPECT_EQ(heardAt(channel), expected) << start.count();
+        for (int idle = 0; idle < 30; ++idle)
+            scheduler.tick();
+    }
+    EXPECT_TRUE(music.playing());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/util/ScrollSprite.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/display/Stage.h"
 #include "game/util/Layout.h"
 #include "support/EngineTest.h"
@@ -108,6 +109,29 @@ TEST_F(DragList, ClosingInTheMiddleOfADragLeavesNoDragBehind) {
     list.init(false);
     player.wait(1s);
     EXPECT_EQ(list.offset(), 0);
+}
+
+TEST_F(DragList, AListAtRestTakesNoFrameAndWakesWhenItHasToMove) {
+    const auto& frame = engine::Scheduler::current().frame;
+    fill(10);
+    pull({250, 50}, {50, 50});
+    player.wait(1s);
+    const float rest = list.offset();
+    ASSERT_LT(rest, -100);
+    EXPECT_FALSE(frame.heard());
+
+    // The strip grows shorter than where it stands, so it eases back to its new end.
+    for (const auto& tile : tiles)
+        std::static_pointer_cast<engine::Quad>(tile)->setSize({20, 100});
+    list.update(false, true);
+    EXPECT_TRUE(frame.heard());
+    player.wait(1s);
+    EXPECT_EQ(list.offset(), 0);
+    EXPECT_FALSE(frame.heard());
+
+    list.destroy();
+    list.update(false);
+    EXPECT_FALSE(frame.heard());
 }
 
 } // namespace
