@@ -46,23 +46,23 @@ bool Compositor::show(Size pixels) {
 }
 
 void Compositor::uploadDecoded(Renderer& renderer) {
-    // Handed to the decoder only now, so that a game that is ticked but never drawn decodes nothing. One page is
-    // uploaded a frame, so that a frame does not stall over several; a page drawn sooner is uploaded as it is drawn.
+    // Handed to the decoder only now, so that a game that is ticked but never drawn decodes nothing. One page goes up a
+    // frame, and a large one in bands over several, so that no frame stalls over uploads; a page that is drawn sooner
+    // is finished as it is drawn.
     bool uploaded = false;
     std::erase_if(_toPreload, [this, &renderer, &uploaded](const std::weak_ptr<const TexturePage>& wanted) {
         const auto page = wanted.lock();
         if (!page || page->copy().begun)
             return true;
         TexturePage::Copy& copy = page->copy();
-        if (!copy.decoding && page->loader()) {
+        if (!copy.decoding && !copy.arriving && page->loader()) {
             copy.decoding = _decoder.decode(page->loader());
             return false;
         }
         if (uploaded || (copy.decoding && !copy.decoding->done()))
             return false;
-        renderer.prepare(*page);
         uploaded = true;
-        return true;
+        return renderer.upload(*page, UPLOAD_PIXELS);
     });
 }
 

@@ -22,6 +22,8 @@ public:
     /// Has the picture's page decoded beside the frames from the next on, and uploaded with the first frame after that,
     /// rather than with the first frame that shows it.
     void preload(const Texture& picture);
+    /// About as many pixels of preloaded pictures as go up to the driver with a frame, in a few milliseconds.
+    static constexpr std::size_t UPLOAD_PIXELS = std::size_t{1} << 21;
 
     /// Into the window's back buffer, unless the frame would look just as the last one shown did: then it draws
     /// nothing and returns false, and the window should keep what it shows.

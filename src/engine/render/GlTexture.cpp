@@ -42,4 +42,11 @@ void GlTexture::replace(int x, int y, const Bitmap& premultiplied) const {
                     premultiplied.pixels().data());
 }
 
+void GlTexture::replaceRows(int first, int count, const Bitmap& premultiplied) const {
+    bind(0);
+    const auto start = static_cast<std::size_t>(first) * static_cast<std::size_t>(premultiplied.width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, premultiplied.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.pixels().data() + start);
+}
+
 } // namespace engine

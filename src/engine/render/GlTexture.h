@@ -21,6 +21,8 @@ public:
     void bind(unsigned unit) const;
     void bindAsTarget();
     void replace(int x, int y, const Bitmap& premultiplied) const;
+    /// Rows `first` to `first + count` of a picture as wide as the texture, into the same rows.
+    void replaceRows(int first, int count, const Bitmap& premultiplied) const;
 
 private:
     std::weak_ptr<void> _context;

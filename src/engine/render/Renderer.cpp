@@ -7,6 +7,7 @@
 #include <GLES2/gl2ext.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -133,20 +134,44 @@ void Renderer::prepare(const TexturePage& page) {
     }
 }
 
-void Renderer::begin(const TexturePage& page) {
+bool Renderer::upload(const TexturePage& page, std::size_t pixels) {
     TexturePage::Copy& copy = page.copy();
-    if (page.loader()) {
+    if (copy.texture && copy.texture->lost())
+        copy = {};
+    if (!copy.begun && !page.loader())
+        begin(page);
+    if (copy.begun)
+        return true;
+    if (!copy.arriving) {
         // A page drawn before the decoder is done with it waits for those pixels, rather than show without them.
-        const Bitmap picture =
-            copy.decoding ? std::exchange(copy.decoding, {})->take() : premultiplied(page.loader()());
-        copy.texture =
-            std::make_shared<GlTexture>(_context, picture.width(), picture.height(), picture.pixels().data());
-    } else {
-        if (!copy.texture)
-            copy.texture = std::make_shared<GlTexture>(_context, page.width(), page.height());
-        copy.texture->bindAsTarget();
-        clear({0, 0, 0, 0});
+        copy.arriving = copy.decoding ? std::exchange(copy.decoding, {})->take() : premultiplied(page.loader()());
+        copy.texture = std::make_shared<GlTexture>(_context, copy.arriving->width(), copy.arriving->height());
+        copy.rowsArrived = 0;
     }
+    const Bitmap& picture = *copy.arriving;
+    const auto width = static_cast<std::size_t>(std::max(picture.width(), 1));
+    const auto rowsLeft = static_cast<std::size_t>(picture.height() - copy.rowsArrived);
+    const int rows = static_cast<int>(std::min(rowsLeft, std::max<std::size_t>(pixels / width, 1)));
+    if (rows > 0)
+        copy.texture->replaceRows(copy.rowsArrived, rows, picture);
+    copy.rowsArrived += rows;
+    if (copy.rowsArrived < picture.height())
+        return false;
+    copy.arriving.reset();
+    copy.begun = true;
+    return true;
+}
+
+void Renderer::begin(const TexturePage& page) {
+    if (page.loader()) {
+        upload(page, std::numeric_limits<std::size_t>::max());
+        return;
+    }
+    TexturePage::Copy& copy = page.copy();
+    if (!copy.texture)
+        copy.texture = std::make_shared<GlTexture>(_context, page.width(), page.height());
+    copy.texture->bindAsTarget();
+    clear({0, 0, 0, 0});
     copy.begun = true;
 }
 

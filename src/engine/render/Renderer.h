@@ -20,6 +20,9 @@ public:
     [[nodiscard]] Bitmap capture(const DrawList& list, Size pixels, Colour background);
     /// Brings the driver's copy of a page up to date, as drawing from it would.
     void prepare(const TexturePage& page);
+    /// Sends up to about so many more of the pixels of a page that has a loader, in whole rows, and tells whether the
+    /// page is then ready to be drawn. So a large picture can go up over several frames instead of stalling one.
+    bool upload(const TexturePage& page, std::size_t pixels);
     /// Waits until everything has been drawn.
     static void finish();
 

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -29,8 +30,11 @@ public:
         std::shared_ptr<GlTexture> texture;
         bool begun = false;
         std::size_t editsDone = 0;
-        std::shared_ptr<PendingPicture>
-            decoding; ///< The loader's pixels, when they are read ahead of the first drawing.
+        /// The loader's pixels, when they are read ahead of the first drawing.
+        std::shared_ptr<PendingPicture> decoding;
+        /// Those pixels while they go up to the texture a band of rows at a time.
+        std::optional<Bitmap> arriving;
+        int rowsArrived = 0;
     };
 
     /// With no loader the page begins transparent.

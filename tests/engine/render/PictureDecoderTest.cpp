@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -115,6 +117,50 @@ TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
     }};
     EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite()) << "drawn once the worker was done";
     EXPECT_THAT(pictures.readOn(), testing::SizeIs(1));
+}
+
+TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDrawnSooner) {
+    // Three bands of rows, each of its own colour; the last is only a few rows deep.
+    constexpr int WIDTH = 1024;
+    constexpr int BAND = static_cast<int>(Compositor::UPLOAD_PIXELS / WIDTH);
+    static constexpr std::array<std::pair<int, std::uint32_t>, 3> BANDS{
+        {{0, 0xFF0000}, {BAND, 0x00FF00}, {2 * BAND, 0x0000FF}}};
+    const auto tall = [] {
+        Bitmap picture{WIDTH, 2 * BAND + 4};
+        for (const auto& [top, colour] : BANDS)
+            std::ranges::fill(picture.pixels().subspan(static_cast<std::size_t>(top) * WIDTH),
+                              Pixel::of(Colour::rgb(colour)));
+        return picture;
+    };
+    const auto waitingToGoUp = [this](const std::shared_ptr<TexturePage>& page) {
+        runtime().compositor().preload(Texture{page, "tall"});
+        (void)shown();
+        waitUntil([&] { return page->copy().decoding->done(); });
+    };
+
+    const auto page = std::make_shared<TexturePage>(WIDTH, 2 * BAND + 4, tall);
+    waitingToGoUp(page);
+    int frames = 0;
+    for (; !page->copy().begun && frames < 10; ++frames)
+        (void)shown();
+    EXPECT_EQ(frames, 3);
+    EXPECT_FALSE(page->copy().arriving) << "the pixels are let go once they are up";
+
+    const auto drawnSooner = std::make_shared<TexturePage>(WIDTH, 2 * BAND + 4, tall);
+    waitingToGoUp(drawnSooner);
+    (void)shown();
+    EXPECT_EQ(drawnSooner->copy().rowsArrived, BAND);
+    const Texture whole{drawnSooner, "tall"};
+    for (std::size_t band = 0; band < BANDS.size(); ++band) {
+        auto* image = stage().add<Image>(whole.region("band", {0, static_cast<float>(BANDS[band].first), WIDTH, 4}));
+        image->setSize({40, 40});
+        image->setX(40.F * static_cast<float>(band));
+    }
+    const Bitmap screen = screenshot();
+    for (std::size_t band = 0; band < BANDS.size(); ++band)
+        EXPECT_EQ(screen.at(20 + 40 * static_cast<int>(band), 20), Pixel::of(Colour::rgb(BANDS[band].second)))
+            << "band " << band;
+    EXPECT_TRUE(drawnSooner->copy().begun);
 }
 
 TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole) {
