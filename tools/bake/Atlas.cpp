@@ -109,12 +109,13 @@ std::string describe(const std::vector<Picture>& pictures, const std::vector<Slo
         const Bitmap pixels = keptPixels(picture);
         if (isOpaque(pixels))
             xml += " opaque=\"1\"";
+        const Pieces cut = piecesOf(pixels);
         std::string pieces;
-        for (const Rect& piece : piecesOf(pixels))
+        for (const Rect& piece : cut.rects)
             for (const float number : {piece.x, piece.y, piece.width, piece.height})
                 pieces += (pieces.empty() ? "" : " ") + toText(number);
         if (!pieces.empty())
-            xml += " pieces=\"" + pieces + '"';
+            xml += " pieces=\"" + pieces + '"' + (cut.cell > 0 ? field("pieceCell", cut.cell) : "");
         xml += "/>\n";
     }
     return xml + "</atlas>\n";

@@ -1,6 +1,8 @@
 #include "bake/Pieces.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace bake {
 
@@ -9,8 +11,12 @@ using engine::Rect;
 
 namespace {
 
-/// The side of the squares in which the clear space is measured.
-constexpr int CELL = 8;
+/// The sides of the squares in which the clear space may be measured, finest first.
+constexpr std::array CELLS{8, 16, 32, 64};
+/// What a quad costs beyond its pixels, counted in pixels.
+constexpr double PIXELS_PER_QUAD = 512;
+/// A turned picture on a grid is drawn in a quad for each square, and it is seldom turned.
+constexpr double SQUARES_PER_QUAD = 4;
 /// Pieces are worth their quads only where they leave out this much of the picture.
 constexpr double MOST_KEPT = 0.8;
 
@@ -33,14 +39,14 @@ struct Box {
 };
 
 /// A cell is needed when a pixel in it, or one beside it, is not clear: smoothing may reach that far.
-std::vector<bool> neededCells(const Bitmap& pixels, int columns, int rows) {
+std::vector<bool> neededCells(const Bitmap& pixels, int cell, int columns, int rows) {
     std::vector<bool> needed(static_cast<std::size_t>(columns * rows));
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x) {
             if (pixels.at(x, y).a == 0)
                 continue;
-            for (int row = std::max(0, (y - 1) / CELL); row <= std::min(rows - 1, (y + 1) / CELL); ++row)
-                for (int column = std::max(0, (x - 1) / CELL); column <= std::min(columns - 1, (x + 1) / CELL);
+            for (int row = std::max(0, (y - 1) / cell); row <= std::min(rows - 1, (y + 1) / cell); ++row)
+                for (int column = std::max(0, (x - 1) / cell); column <= std::min(columns - 1, (x + 1) / cell);
                      ++column)
                     needed[static_cast<std::size_t>(row * columns + column)] = true;
         }
@@ -92,26 +98,86 @@ std::vector<Box> boxesOf(const std::vector<bool>& needed, int columns, int rows)
     return boxes;
 }
 
+/// Each run of needed cells in a row, lengthening the piece just above it where that one is as wide.
+Pieces runsOf(const Bitmap& pixels, int cell, const std::vector<bool>& needed, int columns, int rows) {
+    const auto at = [&needed, columns](int column, int row) {
+        return needed[static_cast<std::size_t>(row * columns + column)];
+    };
+    const auto side = static_cast<float>(cell);
+
+    Pieces pieces{.cell = side, .rects = {}};
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns;) {
+            if (!at(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && at(column, row))
+                ++column;
+            const Rect run{static_cast<float>(first) * side, static_cast<float>(row) * side,
+                           static_cast<float>(column - first) * side, side};
+            const auto above = std::ranges::find_if(pieces.rects, [&run](const Rect& piece) {
+                return piece.x == run.x && piece.width == run.width && piece.bottom() == run.y;
+            });
+            if (above == pieces.rects.end())
+                pieces.rects.push_back(run);
+            else
+                above->height += side;
+        }
+    for (Rect& piece : pieces.rects)
+        piece = piece.intersection(pixels.area());
+    return pieces;
+}
+
+/// The boxes around the parts, a cell apart at least, so that they need no grid.
+Pieces partsOf(const Bitmap& pixels, int cell, const std::vector<bool>& needed, int columns, int rows) {
+    Pieces pieces;
+    const auto side = static_cast<float>(cell);
+    for (const Box& box : boxesOf(needed, columns, rows))
+        pieces.rects.push_back(Rect{static_cast<float>(box.left) * side, static_cast<float>(box.top) * side,
+                                    static_cast<float>(box.right - box.left + 1) * side,
+                                    static_cast<float>(box.bottom - box.top + 1) * side}
+                                   .intersection(pixels.area()));
+    return pieces;
+}
+
+double costOf(const Pieces& pieces) {
+    double kept = 0;
+    double squares = 0;
+    for (const Rect& piece : pieces.rects) {
+        kept += static_cast<double>(piece.width) * piece.height;
+        if (pieces.cell > 0)
+            squares += std::ceil(piece.width / pieces.cell) * std::ceil(piece.height / pieces.cell);
+    }
+    return kept + std::max(static_cast<double>(pieces.rects.size()), squares / SQUARES_PER_QUAD) * PIXELS_PER_QUAD;
+}
+
 } // namespace
 
-std::vector<Rect> piecesOf(const Bitmap& pixels) {
-    const int columns = (pixels.width() + CELL - 1) / CELL;
-    const int rows = (pixels.height() + CELL - 1) / CELL;
-    const std::vector<Box> boxes = boxesOf(neededCells(pixels, columns, rows), columns, rows);
-
-    std::vector<Rect> pieces;
-    double kept = 0;
-    for (const Box& box : boxes) {
-        const Rect piece = Rect{static_cast<float>(box.left * CELL), static_cast<float>(box.top * CELL),
-                                static_cast<float>((box.right - box.left + 1) * CELL),
-                                static_cast<float>((box.bottom - box.top + 1) * CELL)}
-                               .intersection(pixels.area());
-        kept += static_cast<double>(piece.width) * piece.height;
-        pieces.push_back(piece);
+Pieces piecesOf(const Bitmap& pixels) {
+    const double area = static_cast<double>(pixels.width()) * pixels.height();
+    Pieces best;
+    double bestCost = area + PIXELS_PER_QUAD;
+    const auto consider = [&](Pieces pieces) {
+        double kept = 0;
+        for (const Rect& piece : pieces.rects)
+            kept += static_cast<double>(piece.width) * piece.height;
+        const double cost = costOf(pieces);
+        if (pieces.rects.size() >= 2 && kept <= MOST_KEPT * area && cost < bestCost) {
+            best = std::move(pieces);
+            bestCost = cost;
+        }
+    };
+    for (const int cell : CELLS) {
+        const int columns = (pixels.width() + cell - 1) / cell;
+        const int rows = (pixels.height() + cell - 1) / cell;
+        const std::vector<bool> needed = neededCells(pixels, cell, columns, rows);
+        if (cell == CELLS.front())
+            consider(partsOf(pixels, cell, needed, columns, rows));
+        consider(runsOf(pixels, cell, needed, columns, rows));
     }
-    if (pieces.size() < 2 || kept > MOST_KEPT * pixels.width() * pixels.height())
-        return {};
-    return pieces;
+    return best;
 }
 
 } // namespace bake

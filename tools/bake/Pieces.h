@@ -6,9 +6,17 @@
 
 namespace bake {
 
-/// Where a picture is made of parts with clear space between them, such as sweets scattered over a tile, the
-/// rectangles around each part, in its pixels, so that the game draws the parts and not the space. They neither
-/// overlap nor touch, and each holds a clear pixel around its part. A picture that is one part has none.
-[[nodiscard]] std::vector<engine::Rect> piecesOf(const engine::Bitmap& pixels);
+/// Where a picture holds much clear space, such as sweets scattered over a tile or rays around a centre, the
+/// rectangles that hold the rest, so that the game draws those and not the space.
+struct Pieces {
+    /// Where more than none, the side of the squares of the grid on which every piece starts and ends, but where the
+    /// picture ends, and pieces may touch. Where none, no two touch.
+    float cell = 0;
+    /// In the picture's pixels. They do not overlap, and each holds the clear pixel around its ink.
+    std::vector<engine::Rect> rects;
+};
+
+/// A picture that is mostly ink has no pieces.
+[[nodiscard]] Pieces piecesOf(const engine::Bitmap& pixels);
 
 } // namespace bake

@@ -97,20 +97,30 @@ void Painter::drawImage(const Texture& texture, const Rect& place, const DrawSta
     if (texels.empty())
         return;
     const Rect whole = texture.trimmed(place);
-    // Only a picture drawn pixel for pixel is cut: turned or stretched, and smoothed across other triangles, it would
-    // come out a shade different.
     const Matrix& matrix = state.matrix;
-    const bool asDrawn = matrix.b == 0 && matrix.c == 0 && matrix.a * whole.width == texels.width &&
-                         matrix.d * whole.height == texels.height;
-    if (texture.pieces().empty() || !asDrawn)
+    // Pieces that meet along a line share its ends only when the line stays level; turned, each meets its
+    // neighbours corner to corner in squares of the grid, or a pixel on a seam might be drawn twice or not at all.
+    const bool level = matrix.b == 0 && matrix.c == 0;
+    if (texture.pieces().empty())
         return addQuad(texture.page(), texels, whole, state, tint, texture.opaque());
 
     const float across = whole.width / texels.width;
     const float down = whole.height / texels.height;
-    for (const Rect& piece : texture.pieces())
+    const auto addPiece = [&](const Rect& piece) {
         addQuad(texture.page(), {texels.x + piece.x, texels.y + piece.y, piece.width, piece.height},
                 {whole.x + piece.x * across, whole.y + piece.y * down, piece.width * across, piece.height * down},
                 state, tint);
+    };
+    const float cell = texture.pieceCell();
+    for (const Rect& piece : texture.pieces()) {
+        if (level || cell <= 0) {
+            addPiece(piece);
+            continue;
+        }
+        for (float y = piece.y; y < piece.bottom(); y += cell)
+            for (float x = piece.x; x < piece.right(); x += cell)
+                addPiece(Rect{x, y, cell, cell}.intersection(piece));
+    }
 }
 
 void Painter::fillRect(const Rect& place, const DrawState& state, Colour colour) {

@@ -17,6 +17,9 @@ struct TextureCoverage {
     bool opaque = false; ///< Every one is wholly opaque.
     /// Where clear space parts them, the rectangles around the rest, in the region's pixels from its corner.
     std::vector<Rect> pieces;
+    /// Where more than none, pieces may touch, and every one starts and ends on a grid of squares of this side but at
+    /// the region's edge, so that a turned picture can be drawn in those squares. Where none, no two pieces touch.
+    float pieceCell = 0;
 };
 
 /// A picture that can be drawn: a named region of a page of pixels. It is cheap to copy, its page lives as long as
@@ -46,6 +49,7 @@ public:
     [[nodiscard]] bool opaque() const { return _region->coverage.opaque; }
     /// Drawn in place of the whole, where there are any, so that the clear space costs nothing.
     [[nodiscard]] const std::vector<Rect>& pieces() const { return _region->coverage.pieces; }
+    [[nodiscard]] float pieceCell() const { return _region->coverage.pieceCell; }
 
     /// Decodes the page to read the region's own pixels, margins included. Only for pictures from files and bitmaps.
     [[nodiscard]] Bitmap toBitmap() const;

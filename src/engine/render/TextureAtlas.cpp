@@ -32,7 +32,9 @@ Texture readRegion(const pugi::xml_node& node, const Texture& page, float scale)
     const Rect frame{number("frameX"), number("frameY"), number("frameWidth", texels.width),
                      number("frameHeight", texels.height)};
     return page.region(node.attribute("name").as_string(), texels, frame, scale,
-                       {.opaque = node.attribute("opaque").as_bool(), .pieces = piecesOf(node)});
+                       {.opaque = node.attribute("opaque").as_bool(),
+                        .pieces = piecesOf(node),
+                        .pieceCell = std::max(0.0F, node.attribute("pieceCell").as_float())});
 }
 
 bool isFrameNumber(std::string_view text) {

@@ -16,7 +16,8 @@ namespace engine {
 ///
 /// in pixels, where the optional frame places the kept pixels in the untrimmed picture. A region marked `opaque="1"`
 /// has no pixel that lets anything show through, and `pieces="x y width height ..."` lists the rectangles that hold
-/// all but clear space.
+/// all but clear space. Where `pieceCell` gives the side of the squares of a grid that all pieces follow, a turned
+/// picture is drawn in those squares.
 class TextureAtlas {
 public:
     TextureAtlas(const Texture& page, std::string_view xml);

@@ -28,6 +28,19 @@ MATCHER_P(Is, hex, "") {
     return std::abs(arg.r - wanted.r) <= 2 && std::abs(arg.g - wanted.g) <= 2 && std::abs(arg.b - wanted.b) <= 2;
 }
 
+/// In steps of 1/255, over every channel of every pixel.
+int largestDifference(const Bitmap& one, const Bitmap& other) {
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const Pixel a = one.at(x, y);
+            const Pixel b = other.at(x, y);
+            largest =
+                std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+    return largest;
+}
+
 Texture square(Colour colour, int side = 20) {
     return Texture::fromBitmap({side, side, Pixel::of(colour)});
 }
@@ -183,9 +196,35 @@ TEST_F(Drawing, APictureInPiecesLooksAsWholeAndLeavesItsClearSpaceUndrawn) {
     EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 24 * 24 + 36 * 28);
     EXPECT_EQ(drawCalls(), 2);
 
-    picture->setScale(2.5F);
-    (void)screenshot();
-    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 100 * 60 * 2.5 * 2.5) << "stretched, it is drawn whole";
+    picture->setPosition(200, 300);
+    picture->setScale(1.5F);
+    picture->setRotation(35);
+    picture->setTexture(atlas.texture("whole"));
+    const Bitmap turned = screenshot();
+    picture->setTexture(atlas.texture("pieces"));
+    EXPECT_LE(largestDifference(screenshot(), turned), 1) << "turned and stretched, it differs by rounding at most";
+    EXPECT_NEAR(window().renderer().blendedPixels(), (24 * 24 + 36 * 28) * 1.5 * 1.5, 1);
+}
+
+TEST_F(Drawing, APictureCutOnAGridLooksAsWholeWhenTurned) {
+    // Translucent ink over all but a notch and a clear ring, so that its pieces meet along lines that turn, and only
+    // a seam could tell them from the whole.
+    Bitmap glaze{96, 64};
+    glaze.copyPixels({92, 60, Pixel{0, 128, 0, 128}}, 2, 2);
+    glaze.copyPixels({32, 32, Pixel{}}, 64, 0);
+    const TextureAtlas atlas{Texture::fromBitmap(glaze), R"(<atlas>
+        <region name="whole" x="0" y="0" width="96" height="64"/>
+        <region name="grid" x="0" y="0" width="96" height="64" pieces="0 0 80 16 0 16 96 48" pieceCell="16"/></atlas>)"};
+    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
+    auto* picture = stage().add<Image>(atlas.texture("whole"));
+    picture->setPosition(200.3F, 300.7F);
+    for (const float degrees : {0.0F, 17.0F, 45.0F, 90.0F, 163.0F}) {
+        picture->setRotation(degrees);
+        picture->setTexture(atlas.texture("whole"));
+        const Bitmap whole = screenshot();
+        picture->setTexture(atlas.texture("grid"));
+        EXPECT_LE(largestDifference(screenshot(), whole), 1) << degrees;
+    }
 }
 
 TEST_F(Drawing, APaintedMaskShowsItsStrokesAndSurvivesALostContext) {
