@@ -40,13 +40,16 @@ public:
     }
 
     void emit(Args... args) const {
-        if (!_list)
+        if (!_list || _list->slots.empty())
             return;
         const Emission emission{_list};
         const auto& slots = emission.list->slots;
-        for (std::size_t i = 0, count = slots.size(); i < count; ++i)
+        for (std::size_t i = 0, count = slots.size(); i < count; ++i) {
             if (slots[i]->live())
                 slots[i]->listener(args...);
+            else
+                emission.list->stale = true;
+        }
     }
 
 private:
@@ -59,10 +62,12 @@ private:
     struct List {
         std::vector<std::shared_ptr<Slot>> slots;
         int emissions = 0;
+        bool stale = false; ///< An emission passed a listener that had gone.
 
         void sweep() {
             if (emissions == 0)
                 std::erase_if(slots, [](const auto& slot) { return !slot->live(); });
+            stale = stale && emissions > 0;
         }
     };
 
@@ -72,8 +77,9 @@ private:
 
         explicit Emission(std::shared_ptr<List> running) : list(std::move(running)) { ++list->emissions; }
         ~Emission() {
-            --list->emissions;
-            list->sweep();
+            // Only when one has gone: a list that keeps its listeners is not walked a second time each emission.
+            if (--list->emissions == 0 && list->stale)
+                list->sweep();
         }
     };
 

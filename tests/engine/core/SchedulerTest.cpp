@@ -68,5 +68,30 @@ TEST_F(Scheduling, ListenersMayAddListenersAndDestroyTheSignal) {
     EXPECT_TRUE(scope.idle());
 }
 
+TEST_F(Scheduling, AListenerThatLeftIsLetGoByTheNextEmissionNestedOrNot) {
+    Signal<> signal;
+    for (const bool nested : {false, true}) {
+        const auto held = std::make_shared<int>();
+        Scope leaving;
+        Scope staying;
+        leaving.on(signal, [held] {});
+        bool reenter = nested;
+        staying.on(signal, [&] {
+            if (std::exchange(reenter, false)) {
+                leaving.clear();
+                signal.emit();
+            }
+            log += 'a';
+        });
+        if (!nested)
+            leaving.clear();
+        signal.emit();
+        EXPECT_EQ(held.use_count(), 1) << nested;
+        staying.clear();
+        signal.emit();
+    }
+    EXPECT_EQ(log, "aaa");
+}
+
 } // namespace
 } // namespace engine
