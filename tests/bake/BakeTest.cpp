@@ -120,6 +120,27 @@ TEST_F(Baker, CutsAPictureOfPartsFarApartIntoPiecesThatHoldAllItsInk) {
         }
 }
 
+TEST_F(Baker, MarksTheOpaqueInsideOfALargePictureWithAPixelToSpare) {
+    order("a.xml", R"(<atlas name="Png">
+                        <picture name="framed" box="0 0 240 240">
+                          <path d="M0 0H240V240H0Z" fill="#F00" fill-opacity="0.5"/>
+                          <path d="M20 20H220V220H20ZM100 30H101V31H100Z" fill="#F00" fill-rule="evenodd"/></picture>
+                        <picture name="small" box="0 0 100 100"><path d="M0 0H100V100H0Z" fill="#F00"/>
+                          <path d="M0 0H100V2H0Z" fill="#FFF" fill-opacity="0.5"/></picture>
+                      </atlas>)");
+    ASSERT_TRUE(bake()) << read("errors");
+    const TextureAtlas png = atlas("atlases/Png");
+    EXPECT_TRUE(png.texture("small0000").opaqueInside().empty());
+
+    const engine::Texture framed = png.texture("framed0000");
+    const engine::Rect inside = framed.opaqueInside();
+    EXPECT_GE(inside.width * inside.height, 180 * 180);
+    const engine::Bitmap pixels = framed.toBitmap();
+    for (int y = static_cast<int>(inside.y) - 1; y <= static_cast<int>(inside.bottom()); ++y)
+        for (int x = static_cast<int>(inside.x) - 1; x <= static_cast<int>(inside.right()); ++x)
+            ASSERT_EQ(pixels.at(x, y).a, 255) << x << ' ' << y;
+}
+
 TEST_F(Baker, RendersAPictureAgainWhenADrawingInAnotherFileChanges) {
     order("a.xml", R"(<atlas name="Png"><picture name="tile" box="0 0 10 20"><use href="#tile"/></picture></atlas>)");
     ASSERT_TRUE(bake()) << read("errors");

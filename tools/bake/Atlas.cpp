@@ -116,6 +116,9 @@ std::string describe(const std::vector<Picture>& pictures, const std::vector<Slo
                 pieces += (pieces.empty() ? "" : " ") + toText(number);
         if (!pieces.empty())
             xml += " pieces=\"" + pieces + '"' + (cut.cell > 0 ? field("pieceCell", cut.cell) : "");
+        if (const Rect inside = opaqueInsideOf(pixels); pieces.empty() && !isOpaque(pixels) && !inside.empty())
+            xml += " opaqueInside=\"" + toText(inside.x) + ' ' + toText(inside.y) + ' ' + toText(inside.width) + ' ' +
+                   toText(inside.height) + '"';
         xml += "/>\n";
     }
     return xml + "</atlas>\n";

@@ -17,6 +17,8 @@ constexpr std::array CELLS{8, 16, 32, 64};
 constexpr double PIXELS_PER_QUAD = 512;
 /// A turned picture on a grid is drawn in a quad for each square, and it is seldom turned.
 constexpr double SQUARES_PER_QUAD = 4;
+/// Below so many pixels, an opaque inside does not pay for the draw calls that it costs.
+constexpr float SMALLEST_INSIDE = 160 * 160;
 /// Pieces are worth their quads only where they leave out this much of the picture.
 constexpr double MOST_KEPT = 0.8;
 
@@ -178,6 +180,41 @@ Pieces piecesOf(const Bitmap& pixels) {
         consider(runsOf(pixels, cell, needed, columns, rows));
     }
     return best;
+}
+
+Rect opaqueInsideOf(const Bitmap& pixels) {
+    const int width = pixels.width();
+    const int height = pixels.height();
+    const auto opaqueAround = [&pixels, width, height](int x, int y) {
+        for (int near = std::max(0, y - 1); near <= std::min(height - 1, y + 1); ++near)
+            for (int beside = std::max(0, x - 1); beside <= std::min(width - 1, x + 1); ++beside)
+                if (pixels.at(beside, near).a != 255)
+                    return false;
+        return x > 0 && y > 0 && x < width - 1 && y < height - 1;
+    };
+
+    // Row by row, how far up each column stays opaque; the largest rectangle under those heights, by a stack.
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1);
+    std::vector<int> rising;
+    Rect best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            heights[static_cast<std::size_t>(x)] = opaqueAround(x, y) ? heights[static_cast<std::size_t>(x)] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            const int here = heights[static_cast<std::size_t>(x)];
+            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= here) {
+                const int tall = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (static_cast<float>((x - left) * tall) > best.width * best.height)
+                    best = {static_cast<float>(left), static_cast<float>(y - tall + 1), static_cast<float>(x - left),
+                            static_cast<float>(tall)};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best.width * best.height >= SMALLEST_INSIDE ? best : Rect{};
 }
 
 } // namespace bake

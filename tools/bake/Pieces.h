@@ -19,4 +19,8 @@ struct Pieces {
 /// A picture that is mostly ink has no pieces.
 [[nodiscard]] Pieces piecesOf(const engine::Bitmap& pixels);
 
+/// The largest rectangle whose pixels, and those beside them, are all wholly opaque, so that it can be drawn without
+/// blending while the rest of the picture is blended around it. None where it would be too small to pay.
+[[nodiscard]] engine::Rect opaqueInsideOf(const engine::Bitmap& pixels);
+
 } // namespace bake

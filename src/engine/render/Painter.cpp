@@ -4,6 +4,7 @@
 #include "engine/render/TexturePage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -101,16 +102,29 @@ void Painter::drawImage(const Texture& texture, const Rect& place, const DrawSta
     // Pieces that meet along a line share its ends only when the line stays level; turned, each meets its
     // neighbours corner to corner in squares of the grid, or a pixel on a seam might be drawn twice or not at all.
     const bool level = matrix.b == 0 && matrix.c == 0;
-    if (texture.pieces().empty())
+    if (texture.pieces().empty() && texture.opaqueInside().empty())
         return addQuad(texture.page(), texels, whole, state, tint, texture.opaque());
 
     const float across = whole.width / texels.width;
     const float down = whole.height / texels.height;
-    const auto addPiece = [&](const Rect& piece) {
+    const auto addPiece = [&](const Rect& piece, bool opaque = false) {
         addQuad(texture.page(), {texels.x + piece.x, texels.y + piece.y, piece.width, piece.height},
                 {whole.x + piece.x * across, whole.y + piece.y * down, piece.width * across, piece.height * down},
-                state, tint);
+                state, tint, opaque);
     };
+    if (texture.pieces().empty()) {
+        // Nine quads that meet corner to corner, of which the middle one hides what lies below it.
+        const Rect& inside = texture.opaqueInside();
+        const std::array xs{0.0F, inside.x, inside.right(), texels.width};
+        const std::array ys{0.0F, inside.y, inside.bottom(), texels.height};
+        for (std::size_t row = 0; row < 3; ++row)
+            for (std::size_t column = 0; column < 3; ++column) {
+                const Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+                if (!piece.empty())
+                    addPiece(piece, row == 1 && column == 1);
+            }
+        return;
+    }
     const float cell = texture.pieceCell();
     for (const Rect& piece : texture.pieces()) {
         if (level || cell <= 0) {

@@ -20,6 +20,9 @@ struct TextureCoverage {
     /// Where more than none, pieces may touch, and every one starts and ends on a grid of squares of this side but at
     /// the region's edge, so that a turned picture can be drawn in those squares. Where none, no two pieces touch.
     float pieceCell = 0;
+    /// Where not empty, a rectangle whose pixels, and those beside them, are wholly opaque, so that it is drawn
+    /// without blending and the rest around it.
+    Rect opaqueInside;
 };
 
 /// A picture that can be drawn: a named region of a page of pixels. It is cheap to copy, its page lives as long as
@@ -50,6 +53,7 @@ public:
     /// Drawn in place of the whole, where there are any, so that the clear space costs nothing.
     [[nodiscard]] const std::vector<Rect>& pieces() const { return _region->coverage.pieces; }
     [[nodiscard]] float pieceCell() const { return _region->coverage.pieceCell; }
+    [[nodiscard]] const Rect& opaqueInside() const { return _region->coverage.opaqueInside; }
 
     /// Decodes the page to read the region's own pixels, margins included. Only for pictures from files and bitmaps.
     [[nodiscard]] Bitmap toBitmap() const;

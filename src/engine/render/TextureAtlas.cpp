@@ -13,6 +13,16 @@ namespace {
 
 constexpr std::size_t FRAME_DIGITS = 4;
 
+/// One that is cut short or reaches outside the region leaves the region blended whole.
+Rect opaqueInsideOf(const pugi::xml_node& node) {
+    std::istringstream numbers{node.attribute("opaqueInside").as_string()};
+    const Rect whole{0, 0, node.attribute("width").as_float(), node.attribute("height").as_float()};
+    Rect inside;
+    if (!(numbers >> inside.x >> inside.y >> inside.width >> inside.height) || inside.intersection(whole) != inside)
+        return {};
+    return inside;
+}
+
 /// A list that is cut short or reaches outside the region leaves the region whole.
 std::vector<Rect> piecesOf(const pugi::xml_node& node) {
     std::istringstream numbers{node.attribute("pieces").as_string()};
@@ -34,7 +44,8 @@ Texture readRegion(const pugi::xml_node& node, const Texture& page, float scale)
     return page.region(node.attribute("name").as_string(), texels, frame, scale,
                        {.opaque = node.attribute("opaque").as_bool(),
                         .pieces = piecesOf(node),
-                        .pieceCell = std::max(0.0F, node.attribute("pieceCell").as_float())});
+                        .pieceCell = std::max(0.0F, node.attribute("pieceCell").as_float()),
+                        .opaqueInside = opaqueInsideOf(node)});
 }
 
 bool isFrameNumber(std::string_view text) {

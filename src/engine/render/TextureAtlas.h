@@ -17,7 +17,8 @@ namespace engine {
 /// in pixels, where the optional frame places the kept pixels in the untrimmed picture. A region marked `opaque="1"`
 /// has no pixel that lets anything show through, and `pieces="x y width height ..."` lists the rectangles that hold
 /// all but clear space. Where `pieceCell` gives the side of the squares of a grid that all pieces follow, a turned
-/// picture is drawn in those squares.
+/// picture is drawn in those squares. `opaqueInside="x y width height"` names a rectangle of the region that is wholly
+/// opaque with a pixel around it to spare.
 class TextureAtlas {
 public:
     TextureAtlas(const Texture& page, std::string_view xml);

@@ -227,6 +227,29 @@ TEST_F(Drawing, APictureCutOnAGridLooksAsWholeWhenTurned) {
     }
 }
 
+TEST_F(Drawing, AnOpaqueInsideIsDrawnUnblendedAndThePictureLooksAsWhole) {
+    Bitmap cake{200, 200, Pixel{128, 0, 0, 128}};
+    cake.copyPixels({170, 170, Pixel::of(RED)}, 15, 15);
+    const TextureAtlas atlas{Texture::fromBitmap(cake), R"(<atlas>
+        <region name="whole" x="0" y="0" width="200" height="200"/>
+        <region name="inside" x="0" y="0" width="200" height="200" opaqueInside="20 20 160 160"/></atlas>)"};
+    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
+    auto* picture = stage().add<Image>(atlas.texture("whole"));
+    picture->setPosition(100.5F, 200);
+    for (const float degrees : {0.0F, 30.0F}) {
+        picture->setRotation(degrees);
+        picture->setTexture(atlas.texture("whole"));
+        const Bitmap whole = screenshot();
+        picture->setTexture(atlas.texture("inside"));
+        EXPECT_LE(largestDifference(screenshot(), whole), 1) << degrees;
+        EXPECT_NEAR(window().renderer().opaquePixels(), STAGE_SIZE.width * STAGE_SIZE.height + 160 * 160, 1);
+        EXPECT_NEAR(window().renderer().blendedPixels(), 200 * 200 - 160 * 160, 1);
+    }
+    picture->setAlpha(0.5F);
+    (void)screenshot();
+    EXPECT_NEAR(window().renderer().blendedPixels(), 200 * 200, 1) << "faded, all of it is blended";
+}
+
 TEST_F(Drawing, APaintedMaskShowsItsStrokesAndSurvivesALostContext) {
     RenderTexture strokes{{100, 100}};
     auto* sauce = stage().add<PixelMask>(strokes.texture());
