@@ -124,7 +124,8 @@ void Armature::begin(std::string_view take, bool playing) {
     ++_beginnings;
     _pose.beginFade();
     _pose.sample(_take, 0, playing && _take->fade > 0 ? 0 : 1);
-    changed();
+    if (onScreen())
+        changed();
 }
 
 void Armature::advance() {

@@ -139,7 +139,13 @@ TEST_F(Armatures, PlayOnUnseenWithoutChangingAnyPictureAndCountEachMoveOnceOnASt
     doll->setVisible(false);
     const std::uint64_t hidden = DisplayObject::changes();
     wait(0.5s);
-    EXPECT_EQ(DisplayObject::changes(), hidden);
+    doll->play("sway");
+    doll->child("Hand").hold("drop");
+    EXPECT_EQ(DisplayObject::changes(), hidden) << "takes begun out of sight";
+    doll->setVisible(true);
+    const std::uint64_t shownAgain = DisplayObject::changes();
+    doll->child("Hand").play("drop");
+    EXPECT_GT(DisplayObject::changes(), shownAgain);
 }
 
 TEST(Skeletons, RefuseDamage) {
