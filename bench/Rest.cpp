@@ -5,6 +5,7 @@
 #include "bench/Report.h"
 #include "desktop/Pacer.h"
 #include "engine/Compositor.h"
+#include "engine/core/Scheduler.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 
@@ -63,6 +64,18 @@ double shareOverBase(const Turn& measured, const Turn& base, int spells, Report&
     return spent / baseSpent;
 }
 
+/// Comes to rest as in the game, where every tick is drawn: so the last seconds of the wait are drawn too, and the
+/// pictures preloaded behind the screen go up to the driver before the measuring begins, not during it.
+void comeToRest(Play& play, std::chrono::seconds wait) {
+    constexpr auto DRAWN = 2s;
+    play.player.wait(wait - DRAWN);
+    for (int tick = 0; tick < engine::Scheduler::ticksFor(DRAWN); ++tick) {
+        play.tick();
+        if (engine::runtime().compositor().show(engine::STAGE_SIZE))
+            Play::window().present();
+    }
+}
+
 /// The game's loop: a frame that would look as the last one is neither drawn nor swapped. Its first frame is drawn
 /// before, as a screen that has come to rest has been shown already.
 Turn playing(Play& play) {
@@ -105,12 +118,12 @@ void measureRest(Report& report) {
         board.startAtTitle();
         board.enterHub();
         board.change(game::ChangeScreenId::GameToBoard);
-        board.player.wait(15s);
+        comeToRest(board, 15s);
         report.add("rest_processor_vs_floor", shareOverBase(playing(board), emptyWindow, 10, report, "rest"), 1.5);
     }
     Play title;
     title.startAtTitle();
-    title.player.wait(10s);
+    comeToRest(title, 10s);
     report.add("title_processor_vs_floor", shareOverBase(playing(title), floorWindow, 5, report, "title_idle"), 3);
     report.add("title_blended_screens", blendedScreens(title), 2.5);
 }
