@@ -19,6 +19,13 @@ bool worthABatch(const Rect& opaque) {
     return opaque.width * opaque.height >= OPAQUE_WORTH_A_BATCH;
 }
 
+/// Level and unscaled, with every texel's centre on a pixel's: smoothing would sample each texel on its own anyway.
+bool exactOnPixels(const DrawList::Corners& corners) {
+    const Point offset = corners[0].at - corners[0].texel;
+    return std::ranges::all_of(corners, [&](const DrawList::Vertex& corner) { return corner.at - corner.texel == offset; }) &&
+           offset.x == std::round(offset.x) && offset.y == std::round(offset.y);
+}
+
 } // namespace
 
 void DrawList::clear() {
@@ -38,26 +45,29 @@ void DrawList::addQuad(const Corners& corners, const std::shared_ptr<const Textu
     if (bounds.empty())
         return;
     opaque = opaque && !_effects[effects].mask;
+    const bool exact = page && exactOnPixels(corners);
 
-    const std::size_t number = batchToJoin(page.get(), blend, effects, bounds, opaque).value_or(_batches.size());
+    const std::size_t number = batchToJoin(page.get(), blend, effects, bounds, opaque, exact).value_or(_batches.size());
     if (number == _batches.size())
-        _batches.push_back({page, blend, effects, bounds, opaque});
+        _batches.push_back({page, blend, effects, bounds, opaque, exact});
     Batch& batch = _batches[number];
     batch.bounds = batch.bounds.united(bounds);
     batch.opaque = batch.opaque && opaque;
+    batch.exact = batch.exact && exact;
     ++batch.quadCount;
     _quads.push_back({corners, number});
 }
 
 std::optional<std::size_t> DrawList::batchToJoin(const TexturePage* page, BlendMode blend, std::size_t effects,
-                                                 const Rect& bounds, bool opaque) const {
+                                                 const Rect& bounds, bool opaque, bool exact) const {
     // A quad may sink below whatever it does not touch. So the rows of a list, each with its picture and its text,
     // come to one batch of pictures and one of texts. A small opaque quad is blended with the rest rather than cost a
     // draw call, and a large one keeps a batch of its own.
     for (std::size_t number = _batches.size(); number-- > 0;) {
         const Batch& batch = _batches[number];
         if (batch.page.get() == page && batch.blend == blend && batch.effects == effects &&
-            (batch.opaque == opaque || !worthABatch(opaque ? bounds : batch.bounds)))
+            (batch.opaque == opaque || !worthABatch(opaque ? bounds : batch.bounds)) &&
+            (batch.exact == exact || !worthABatch(exact ? bounds : batch.bounds)))
             return number;
         if (batch.bounds.intersects(bounds))
             break;

@@ -27,6 +27,14 @@ void GlTexture::bind(unsigned unit) const {
     glBindTexture(GL_TEXTURE_2D, _texture);
 }
 
+void GlTexture::smooth(bool smoothly) {
+    if (smoothly == _smooth)
+        return;
+    _smooth = smoothly;
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, smoothly ? GL_LINEAR : GL_NEAREST);
+}
+
 void GlTexture::bindAsTarget() {
     const bool first = _framebuffer == 0;
     if (first)

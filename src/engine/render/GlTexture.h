@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A texture in the graphics driver, smoothly sampled, that can also be drawn into.
+/// A texture in the graphics driver, sampled smoothly unless told otherwise, that can also be drawn into.
 class GlTexture {
 public:
     /// `context` expires with the graphics context, which takes the texture with it. The pixels, when there are any,
@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool lost() const { return _context.expired(); }
 
     void bind(unsigned unit) const;
+    /// Whether the texture bound to the current unit is sampled smoothly or texel by texel.
+    void smooth(bool smoothly);
     void bindAsTarget();
     void replace(int x, int y, const Bitmap& premultiplied) const;
     /// Rows `first` to `first + count` of a picture as wide as the texture, into the same rows.
@@ -28,6 +30,7 @@ private:
     std::weak_ptr<void> _context;
     unsigned _texture = 0;
     unsigned _framebuffer = 0;
+    bool _smooth = true;
 };
 
 } // namespace engine

@@ -220,10 +220,17 @@ void Renderer::setUp(const DrawList::Batch& batch, const DrawList::Effects& effe
     const QuadShader::Features features{batch.page != nullptr, effects.recolour.has_value(), effects.mask.has_value()};
     _shaders.try_emplace(features, features).first->second.use(projection, batch.page.get(), effects);
 
-    if (batch.page)
-        batch.page->copy().texture->bind(QuadShader::PictureUnit);
-    if (effects.mask)
-        effects.mask->page->copy().texture->bind(QuadShader::MaskUnit);
+    if (batch.page) {
+        GlTexture& picture = *batch.page->copy().texture;
+        picture.bind(QuadShader::PictureUnit);
+        picture.smooth(!batch.exact);
+    }
+    if (effects.mask) {
+        // Last, so that a page that is also the picture is smoothed for the mask's sake.
+        GlTexture& mask = *effects.mask->page->copy().texture;
+        mask.bind(QuadShader::MaskUnit);
+        mask.smooth(true);
+    }
     setBlending(batch);
 
     const int left = whole(effects.clip.x);

@@ -178,6 +178,44 @@ TEST_F(Drawing, OnlyALargeOpaquePictureCostsADrawCallOfItsOwn) {
     EXPECT_EQ(window().renderer().blendedPixels(), 100 * 100 + 5 * 100);
 }
 
+TEST_F(Drawing, APictureLaidTexelOnPixelIsSampledUnsmoothedAndLooksTheSame) {
+    // Columns of red and blue, so that a texel taken from beside the right one would show.
+    Bitmap stripes{8, 4};
+    for (int x = 0; x < 8; x += 2)
+        stripes.copyPixels({1, 4, Pixel::of(RED)}, x, 0);
+    for (int x = 1; x < 8; x += 2)
+        stripes.copyPixels({1, 4, Pixel::of(BLUE)}, x, 0);
+    const Texture picture = Texture::fromBitmap(stripes);
+    struct Case {
+        const char* name;
+        Matrix place;
+        bool exact;
+    };
+    const std::vector<Case> cases{
+        {"on whole pixels", Matrix::translation({10, 20}), true},
+        {"left of the origin", Matrix::translation({-3, 7}), true},
+        {"half a pixel over", Matrix::translation({10.5F, 20}), false},
+        {"stretched", Matrix::translation({10, 20}) * Matrix::scaling(2, 1), false},
+        {"turned a quarter", Matrix{0, 1, -1, 0, 10, 20}, false},
+    };
+    for (const Case& laid : cases) {
+        DrawList list;
+        Painter painter;
+        painter.begin(list, STAGE_SIZE);
+        painter.drawImage(picture, picture.texels(), {.matrix = laid.place});
+        ASSERT_EQ(list.batches().size(), 1U) << laid.name;
+        EXPECT_EQ(list.batches().front().exact, laid.exact) << laid.name;
+    }
+
+    auto* image = stage().add<Image>(picture);
+    image->setPosition(10, 20);
+    const Bitmap shot = screenshot();
+    for (int x = 0; x < 8; ++x)
+        EXPECT_THAT(shot.at(10 + x, 21), Is(x % 2 == 0 ? 0xFF0000 : 0x0000FF)) << x;
+    image->setX(10.5F);
+    EXPECT_THAT(screenshot().at(12, 21), Is(0x800080)) << "half a pixel over, it is still smoothed";
+}
+
 TEST_F(Drawing, APictureInPiecesLooksAsWholeAndLeavesItsClearSpaceUndrawn) {
     Bitmap sweets{100, 60};
     sweets.copyPixels({20, 20, Pixel::of(RED)}, 1, 1);
