@@ -64,30 +64,38 @@ double shareOverBase(const Turn& measured, const Turn& base, int spells, Report&
     return spent / baseSpent;
 }
 
-/// Comes to rest as in the game, where every tick is drawn: so the last seconds of the wait are drawn too, and the
-/// pictures preloaded behind the screen go up to the driver before the measuring begins, not during it.
+/// Shows the frame, if it would look different, and waits until the driver has drawn it, as a window's swap would
+/// and as the floor does: the window here is offscreen, and swapping it alone leaves the drawing to be done later or
+/// not at all.
+void show() {
+    if (engine::runtime().compositor().show(engine::STAGE_SIZE)) {
+        engine::Renderer::finish();
+        Play::window().present();
+    }
+}
+
+/// Comes to rest as in the game, where every tick is drawn: so the last seconds of the wait are drawn, paced as the
+/// game's own loop would draw them, and until the pictures preloaded behind the screen have gone up to the driver.
+/// What is measured at rest is then the screen, not the loading that it hid.
 void comeToRest(Play& play, std::chrono::seconds wait) {
     constexpr auto DRAWN = 2s;
     play.player.wait(wait - DRAWN);
-    for (int tick = 0; tick < engine::Scheduler::ticksFor(DRAWN); ++tick) {
-        play.tick();
-        if (engine::runtime().compositor().show(engine::STAGE_SIZE))
-            Play::window().present();
+    const engine::Compositor& compositor = engine::runtime().compositor();
+    const auto start = Pacer::Clock::now();
+    Pacer pacer{start};
+    for (int ticks = 0; ticks < engine::Scheduler::ticksFor(DRAWN) || compositor.preloading();) {
+        for (int due = pacer.takeTicks(Pacer::Clock::now()); due > 0; --due, ++ticks)
+            play.tick();
+        show();
+        std::this_thread::sleep_until(pacer.due());
     }
 }
 
 /// The game's loop: a frame that would look as the last one is neither drawn nor swapped. Its first frame is drawn
 /// before, as a screen that has come to rest has been shown already.
 Turn playing(Play& play) {
-    engine::runtime().compositor().show(engine::STAGE_SIZE);
-    return {
-        .tick = [&play] { play.tick(); },
-        .draw =
-            [] {
-                if (engine::runtime().compositor().show(engine::STAGE_SIZE))
-                    Play::window().present();
-            },
-    };
+    show();
+    return {.tick = [&play] { play.tick(); }, .draw = show};
 }
 
 /// Pixels blended in a frame, over those of the screen, through a second of frames.

@@ -22,6 +22,8 @@ public:
     /// Has the picture's page decoded beside the frames from the next on, and uploaded with the first frame after that,
     /// rather than with the first frame that shows it.
     void preload(const Texture& picture);
+    /// Whether some preloaded picture has yet to go up to the driver.
+    [[nodiscard]] bool preloading() const { return !_toPreload.empty(); }
     /// About as many pixels of preloaded pictures as go up to the driver with a frame, in a few milliseconds.
     static constexpr std::size_t UPLOAD_PIXELS = std::size_t{1} << 21;
 
