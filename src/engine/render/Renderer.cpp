@@ -17,18 +17,43 @@ namespace {
 /// The corners of a quad's two triangles.
 constexpr std::array<std::size_t, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
 
-/// What a quad covers within its clip. Exact for upright quads, which nearly all are.
+/// What a quad covers within its clip: the area of what is left of it once cut by each edge of the clip in turn.
 double coverage(const DrawList::Corners& corners, const Rect& clip) {
+    // Four cuts leave at most eight corners.
+    std::array<Point, 8> shape{};
+    std::array<Point, 8> cut{};
+    std::size_t count = 0;
+    for (const DrawList::Vertex& corner : corners)
+        shape[count++] = corner.at;
+    struct Edge {
+        bool vertical;
+        float at;
+        float inwards; ///< 1 where the inside lies beyond `at`, -1 where it lies before.
+    };
+    for (const Edge edge : {Edge{true, clip.x, 1}, Edge{true, clip.right(), -1}, Edge{false, clip.y, 1},
+                            Edge{false, clip.bottom(), -1}}) {
+        const auto depth = [&edge](Point p) { return ((edge.vertical ? p.x : p.y) - edge.at) * edge.inwards; };
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Point from = shape[i];
+            const Point to = shape[(i + 1) % count];
+            const float a = depth(from);
+            const float b = depth(to);
+            if (a >= 0)
+                cut[kept++] = from;
+            if ((a >= 0) != (b >= 0))
+                cut[kept++] = from + (to - from) * (a / (a - b));
+        }
+        shape = cut;
+        count = kept;
+    }
     double doubled = 0;
-    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        const Point from = corners[corner].at;
-        const Point to = corners[(corner + 1) % corners.size()].at;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point from = shape[i];
+        const Point to = shape[(i + 1) % count];
         doubled += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
     }
-    const auto [left, right] = std::minmax({corners[0].at.x, corners[1].at.x, corners[2].at.x, corners[3].at.x});
-    const auto [top, bottom] = std::minmax({corners[0].at.y, corners[1].at.y, corners[2].at.y, corners[3].at.y});
-    const Rect within = Rect{left, top, right - left, bottom - top}.intersection(clip);
-    return std::min(std::abs(doubled) / 2, static_cast<double>(within.width) * within.height);
+    return std::abs(doubled) / 2;
 }
 
 int whole(float pixels) {
