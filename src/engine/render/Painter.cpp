@@ -147,16 +147,32 @@ void Painter::addQuad(const std::shared_ptr<const TexturePage>& page, const Rect
     if (colour == Pixel{})
         return;
     const Matrix& matrix = state.matrix;
-    const DrawList::Corners corners{{
-        {matrix.apply(place.topLeft()), texels.topLeft(), colour},
-        {matrix.apply(Point{place.right(), place.y}), {texels.right(), texels.y}, colour},
-        {matrix.apply(Point{place.right(), place.bottom()}), {texels.right(), texels.bottom()}, colour},
-        {matrix.apply(Point{place.x, place.bottom()}), {texels.x, texels.bottom()}, colour},
-    }};
+    addCorners({{
+                   {matrix.apply(place.topLeft()), texels.topLeft(), colour},
+                   {matrix.apply(Point{place.right(), place.y}), {texels.right(), texels.y}, colour},
+                   {matrix.apply(Point{place.right(), place.bottom()}), {texels.right(), texels.bottom()}, colour},
+                   {matrix.apply(Point{place.x, place.bottom()}), {texels.x, texels.bottom()}, colour},
+               }},
+               page, state, opaque && colour.a == 255);
+}
+
+void Painter::fillPatch(const std::array<Point, 4>& corners, const std::array<Colour, 4>& colours,
+                        const DrawState& state) {
+    DrawList::Corners patch{};
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+        patch[corner] = {state.matrix.apply(corners[corner]), {}, vertexColour(colours[corner], state)};
+    const auto pixel = [](const DrawList::Vertex& corner) { return corner.colour; };
+    if (std::ranges::all_of(patch, [](const Pixel& colour) { return colour == Pixel{}; }, pixel))
+        return;
+    addCorners(patch, nullptr, state, std::ranges::all_of(patch, [](const Pixel& colour) { return colour.a == 255; }, pixel));
+}
+
+void Painter::addCorners(const DrawList::Corners& corners, const std::shared_ptr<const TexturePage>& page,
+                         const DrawState& state, bool opaque) {
     const bool ownBlending = state.blend == BlendMode::Screen || state.blend == BlendMode::Erase;
     const Level& level = _levels.back();
     level.list->addQuad(corners, page, ownBlending ? state.blend : BlendMode::Normal, level.effects,
-                        opaque && !ownBlending && colour.a == 255);
+                        opaque && !ownBlending);
 }
 
 template <typename Change>

@@ -5,6 +5,7 @@
 #include "engine/render/BlendMode.h"
 #include "engine/render/TexturePage.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     /// Stretches the picture, multiplied by the tint, over a place.
     void drawImage(const Texture& texture, const Rect& place, const DrawState& state, Colour tint = WHITE);
     void fillRect(const Rect& place, const DrawState& state, Colour colour);
+    /// Blends the corners' colours smoothly across the shape that they go round, as the triangles from the first
+    /// corner to the second and third, and to the third and fourth. A triangle repeats its last corner.
+    void fillPatch(const std::array<Point, 4>& corners, const std::array<Colour, 4>& colours, const DrawState& state);
 
     /// Limits drawing to the upright rectangle around a transformed one.
     void pushClip(const Rect& local, const Matrix& matrix);
@@ -62,6 +66,8 @@ private:
     /// An opaque picture stays so only under a whole, opaque tint and normal blending.
     void addQuad(const std::shared_ptr<const TexturePage>& page, const Rect& texels, const Rect& place,
                  const DrawState& state, Colour tint, bool opaque = false);
+    void addCorners(const DrawList::Corners& corners, const std::shared_ptr<const TexturePage>& page,
+                    const DrawState& state, bool opaque);
 
     /// A page for what is drawn aside first, no larger than what it holds needs. It is drawn into anew only when
     /// what it holds changes, so a shadow that stands still costs a few quads a frame and not a page. It is laid down

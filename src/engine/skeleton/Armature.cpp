@@ -107,6 +107,27 @@ Armature& Armature::child(std::string_view bone) const {
     throw std::logic_error("\"" + _data.name + "\" has no child armature on a bone \"" + std::string(bone) + '"');
 }
 
+void Armature::attach(std::string_view bone, std::shared_ptr<DisplayObject> object) {
+    const std::size_t index = boneNamed(bone);
+    _attached.resize(_data.bones.size());
+    _attached[index] = std::move(object);
+    if (onScreen())
+        changed();
+}
+
+std::size_t Armature::boneNamed(std::string_view name) const {
+    for (std::size_t i = 0; i < _data.bones.size(); ++i)
+        if (_data.bones[i].name == name)
+            return i;
+    throw std::logic_error("\"" + _data.name + "\" has no bone \"" + std::string(name) + '"');
+}
+
+const DisplayObject* Armature::shownOn(std::size_t bone) const {
+    if (_children[bone])
+        return _children[bone].get();
+    return bone < _attached.size() ? _attached[bone].get() : nullptr;
+}
+
 const TakeData* Armature::findTake(std::string_view name) const {
     const auto found =
         std::find_if(_data.takes.begin(), _data.takes.end(), [name](const auto& take) { return take.name == name; });
@@ -185,7 +206,8 @@ Rect Armature::boundsUnder(const Matrix& transform) const {
     for (std::size_t i = 0; i < _children.size(); ++i) {
         const Pose::Bone& bone = pose[i];
         const Matrix matrix = transform * bone.matrix;
-        const Rect part = _children[i]     ? _children[i]->boundsUnder(matrix)
+        const DisplayObject* shown = shownOn(i);
+        const Rect part = shown            ? shown->boundsUnder(matrix)
                           : bone.part >= 0 ? matrix.apply(placeOf(bone.part))
                                            : Rect{};
         if (!part.empty())
@@ -204,8 +226,8 @@ void Armature::draw(Painter& painter, const DrawState& state) const {
         const DrawState placed{.matrix = state.matrix * bone.matrix,
                                .alpha = state.alpha * bone.alpha,
                                .blend = blend == BlendMode::Inherit ? state.blend : blend};
-        if (_children[i])
-            _children[i]->render(painter, placed);
+        if (const DisplayObject* shown = shownOn(i))
+            shown->render(painter, placed);
         else if (bone.part >= 0)
             painter.drawImage(_set->textures[static_cast<std::size_t>(bone.part)], placeOf(bone.part), placed);
     }

@@ -37,6 +37,8 @@ public:
 
     /// The child armature of a bone. Its own alpha and visibility count when it is drawn.
     [[nodiscard]] Armature& child(std::string_view bone) const;
+    /// Shows something of the game's own in place of a bone's picture, placed, faded and blended as that would be.
+    void attach(std::string_view bone, std::shared_ptr<DisplayObject> object);
 
     [[nodiscard]] Rect boundsUnder(const Matrix& transform) const override;
 
@@ -46,6 +48,9 @@ protected:
 private:
     [[nodiscard]] const TakeData* findTake(std::string_view name) const;
     [[nodiscard]] Rect placeOf(int part) const;
+    [[nodiscard]] std::size_t boneNamed(std::string_view name) const;
+    /// What the bone shows in place of a picture, if anything.
+    [[nodiscard]] const DisplayObject* shownOn(std::size_t bone) const;
     void begin(std::string_view take, bool playing);
     void advance();
     void advanceTake();
@@ -72,6 +77,7 @@ private:
     mutable Pose _pose;
     mutable std::optional<Moment> _due;
     std::vector<std::shared_ptr<Armature>> _children; ///< By bone; empty where a bone has none.
+    std::vector<std::shared_ptr<DisplayObject>> _attached; ///< By bone, once anything is attached.
     Armature* _holder = nullptr;                      ///< The armature whose bone this one is on.
     std::size_t _bone = 0;                            ///< The holder's bone that this one is on.
     // A child that nobody listens to, on no clock of its own, is not advanced with its holder, which would visit a

@@ -2,6 +2,7 @@
 #include "engine/Runtime.h"
 #include "engine/display/Button.h"
 #include "engine/display/Clip.h"
+#include "engine/display/Mesh.h"
 #include "engine/display/PixelMask.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Filter.h"
@@ -114,12 +115,12 @@ TEST_F(Drawing, AnOpaquePictureLooksTheSameUnblended) {
     const TextureAtlas atlas = twoOpaqueLookalikes();
     stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
     auto* picture = stage().add<Image>(atlas.texture("plain"));
-    picture->setPosition(60.3F, 40.7F);
+    picture->setPosition(60.3F, 140.7F);
     picture->setRotation(17);
     picture->setScale(2.6F);
     const Bitmap blended = screenshot();
     const double covered = window().renderer().blendedPixels();
-    EXPECT_GT(covered, 1600 * 2);
+    EXPECT_NEAR(covered, 1600 * 2.6 * 2.6, 0.1);
     EXPECT_DOUBLE_EQ(window().renderer().opaquePixels(), STAGE_SIZE.width * STAGE_SIZE.height);
 
     picture->setTexture(atlas.texture("solid"));
@@ -214,6 +215,35 @@ TEST_F(Drawing, APictureLaidTexelOnPixelIsSampledUnsmoothedAndLooksTheSame) {
         EXPECT_THAT(shot.at(10 + x, 21), Is(x % 2 == 0 ? 0xFF0000 : 0x0000FF)) << x;
     image->setX(10.5F);
     EXPECT_THAT(screenshot().at(12, 21), Is(0x800080)) << "half a pixel over, it is still smoothed";
+}
+
+TEST_F(Drawing, AMeshBlendsItsCornersColoursAndCountsOnlyWhatLiesOnTheStage) {
+    const std::array<Mesh::Stop, 2> redToBlue{{{0, RED}, {1, BLUE}}};
+    auto* band = stage().add<Mesh>(Mesh::upright({100, 100}, redToBlue));
+    const std::array<Mesh::Stop, 2> fading{{{0, Colour{1, 1, 1, 1}}, {1, Colour{1, 1, 1, 0}}}};
+    auto* glow = stage().add<Mesh>(Mesh::disc(50, fading, 32));
+    glow->setPosition(300, 300);
+    stage().add<Quad>(Size{10, 10}, Colour::rgb(0x336699))->setPosition(250, 250);
+
+    Bitmap shot = screenshot();
+    EXPECT_THAT(shot.at(50, 0), Is(0xFE0001));
+    EXPECT_THAT(shot.at(50, 50), Is(0x800080));
+    EXPECT_THAT(shot.at(50, 99), Is(0x0100FE));
+    EXPECT_THAT(shot.at(300, 300), Is(0xFFFFFF)) << "the middle of the disc";
+    EXPECT_THAT(shot.at(325, 300), Is(0xFFFFFF)) << "half way out, over the white stage";
+    EXPECT_THAT(shot.at(255, 255), Is(0x336699)) << "outside the disc";
+    // The small square is blended with the disc rather than cost a draw call.
+    const double disc = 32 * 50 * 50 * std::sin(2 * std::numbers::pi / 32) / 2;
+    EXPECT_DOUBLE_EQ(window().renderer().opaquePixels(), 100 * 100) << "a wholly opaque mesh is unblended";
+    EXPECT_NEAR(window().renderer().blendedPixels(), disc + 10 * 10, 0.1);
+
+    // Half off the stage, a shape counts only its half on it.
+    band->setX(-50);
+    glow->setPosition(0, 300);
+    shot = screenshot();
+    EXPECT_THAT(shot.at(25, 50), Is(0x800080));
+    EXPECT_DOUBLE_EQ(window().renderer().opaquePixels(), 50 * 100);
+    EXPECT_NEAR(window().renderer().blendedPixels(), disc / 2 + 10 * 10, 0.1);
 }
 
 TEST_F(Drawing, APictureInPiecesLooksAsWholeAndLeavesItsClearSpaceUndrawn) {

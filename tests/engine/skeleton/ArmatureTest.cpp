@@ -1,8 +1,10 @@
 #include "engine/skeleton/Armature.h"
 
 #include "engine/core/Scheduler.h"
+#include "engine/display/Mesh.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Painter.h"
 #include "engine/skeleton/ArmatureFactory.h"
 
 #include <gmock/gmock.h>
@@ -146,6 +148,28 @@ TEST_F(Armatures, PlayOnUnseenWithoutChangingAnyPictureAndCountEachMoveOnceOnASt
     const std::uint64_t shownAgain = DisplayObject::changes();
     doll->child("Hand").play("drop");
     EXPECT_GT(DisplayObject::changes(), shownAgain);
+}
+
+TEST_F(Armatures, WhatIsAttachedToABoneMovesWithItInPlaceOfItsPicture) {
+    const Mesh::Corner corner{{0, 0}, Colour{1, 0, 0, 1}};
+    auto patch = std::make_shared<Mesh>(std::vector{Mesh::triangle(corner, {{4, 0}, corner.colour}, {{0, 4}, corner.colour})});
+    Stage stage{{100, 100}};
+    stage.addChild(doll);
+    const std::uint64_t before = DisplayObject::changes();
+    doll->attach("Body", patch);
+    EXPECT_GT(DisplayObject::changes(), before);
+    EXPECT_THROW(doll->attach("Foot", patch), std::logic_error);
+
+    doll->play("walk");
+    wait(1s);
+    DrawList list;
+    Painter painter;
+    painter.begin(list, {100, 100});
+    doll->render(painter, {});
+    // The patch where the body has walked to, and the hand's dot beside it.
+    ASSERT_EQ(list.quads().size(), 2U);
+    EXPECT_EQ(list.quads()[0].corners[1].at, (Point{64, 0}));
+    EXPECT_EQ(doll->boundsUnder({}).x, 60);
 }
 
 TEST(Skeletons, RefuseDamage) {
