@@ -22,7 +22,8 @@ bool worthABatch(const Rect& opaque) {
 /// Level and unscaled, with every texel's centre on a pixel's: smoothing would sample each texel on its own anyway.
 bool exactOnPixels(const DrawList::Corners& corners) {
     const Point offset = corners[0].at - corners[0].texel;
-    return std::ranges::all_of(corners, [&](const DrawList::Vertex& corner) { return corner.at - corner.texel == offset; }) &&
+    return std::ranges::all_of(corners,
+                               [&](const DrawList::Vertex& corner) { return corner.at - corner.texel == offset; }) &&
            offset.x == std::round(offset.x) && offset.y == std::round(offset.y);
 }
 

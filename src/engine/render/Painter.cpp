@@ -162,9 +162,12 @@ void Painter::fillPatch(const std::array<Point, 4>& corners, const std::array<Co
     for (std::size_t corner = 0; corner < corners.size(); ++corner)
         patch[corner] = {state.matrix.apply(corners[corner]), {}, vertexColour(colours[corner], state)};
     const auto pixel = [](const DrawList::Vertex& corner) { return corner.colour; };
-    if (std::ranges::all_of(patch, [](const Pixel& colour) { return colour == Pixel{}; }, pixel))
+    if (std::ranges::all_of(
+            patch, [](const Pixel& colour) { return colour == Pixel{}; }, pixel))
         return;
-    addCorners(patch, nullptr, state, std::ranges::all_of(patch, [](const Pixel& colour) { return colour.a == 255; }, pixel));
+    addCorners(patch, nullptr, state,
+               std::ranges::all_of(
+                   patch, [](const Pixel& colour) { return colour.a == 255; }, pixel));
 }
 
 void Painter::addCorners(const DrawList::Corners& corners, const std::shared_ptr<const TexturePage>& page,

@@ -76,10 +76,10 @@ private:
     // Sampled only when it is looked at, since an armature that nobody sees may still be on the clock for its events.
     mutable Pose _pose;
     mutable std::optional<Moment> _due;
-    std::vector<std::shared_ptr<Armature>> _children; ///< By bone; empty where a bone has none.
+    std::vector<std::shared_ptr<Armature>> _children;      ///< By bone; empty where a bone has none.
     std::vector<std::shared_ptr<DisplayObject>> _attached; ///< By bone, once anything is attached.
-    Armature* _holder = nullptr;                      ///< The armature whose bone this one is on.
-    std::size_t _bone = 0;                            ///< The holder's bone that this one is on.
+    Armature* _holder = nullptr;                           ///< The armature whose bone this one is on.
+    std::size_t _bone = 0;                                 ///< The holder's bone that this one is on.
     // A child that nobody listens to, on no clock of its own, is not advanced with its holder, which would visit a
     // whole tree of them every tick: it counts its holder's advances and catches up when it is looked at.
     std::vector<char> _heededChildren; ///< By bone: those advanced with this armature.

@@ -152,7 +152,8 @@ TEST_F(Armatures, PlayOnUnseenWithoutChangingAnyPictureAndCountEachMoveOnceOnASt
 
 TEST_F(Armatures, WhatIsAttachedToABoneMovesWithItInPlaceOfItsPicture) {
     const Mesh::Corner corner{{0, 0}, Colour{1, 0, 0, 1}};
-    auto patch = std::make_shared<Mesh>(std::vector{Mesh::triangle(corner, {{4, 0}, corner.colour}, {{0, 4}, corner.colour})});
+    auto patch =
+        std::make_shared<Mesh>(std::vector{Mesh::triangle(corner, {{4, 0}, corner.colour}, {{0, 4}, corner.colour})});
     Stage stage{{100, 100}};
     stage.addChild(doll);
     const std::uint64_t before = DisplayObject::changes();
