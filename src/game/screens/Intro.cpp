@@ -1,6 +1,7 @@
 #include "game/screens/Intro.h"
 
 #include "engine/Runtime.h"
+#include "engine/display/Mesh.h"
 #include "engine/motion/Tween.h"
 #include "engine/text/TextField.h"
 #include "game/base/AppCodes.h"
@@ -34,6 +35,16 @@ constexpr float PATTERN_ROWS = 5;
 /// Checks, half a second apart, for the ad network's first video.
 constexpr int MOST_CHECKS = 7;
 
+/// From deep blue at the top to a pale mint at the bottom, as a shape: a picture of it would cost more to draw.
+std::vector<engine::Mesh::Patch> sky() {
+    const std::array<engine::Mesh::Stop, 3> stops{{
+        {0, engine::Colour::rgb(0x7CCBF2)},
+        {0.6F, engine::Colour::rgb(0xB6EAF2)},
+        {1, engine::Colour::rgb(0xD3F5E8)},
+    }};
+    return engine::Mesh::upright(engine::STAGE_SIZE, stops);
+}
+
 std::string versionText() {
     std::array<char, 32> digits{};
     std::to_chars(digits.data(), digits.data() + digits.size(), AppCodes::getInstance().GAME_VERSION);
@@ -44,7 +55,7 @@ std::string versionText() {
 
 Intro::Intro(std::function<void()> makeScreen) : _makeScreen(std::move(makeScreen)) {
     const auto& atlas = Assets::getIntro();
-    add<engine::Image>(atlas.texture("sky0000"));
+    add<engine::Mesh>(sky());
     buildPattern();
     _titleAni = add<TitleAni>();
 

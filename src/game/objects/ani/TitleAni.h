@@ -14,6 +14,7 @@ public:
 
 private:
     RigView* _title2;
+    RigView* _sparkles;
     RigView* _title;
     engine::Scope _scope;
 };
