@@ -58,7 +58,7 @@ public:
         std::size_t effects;
         Rect bounds;
         bool opaque; ///< Every quad hides what lies below it, so the batch is drawn without blending.
-        bool exact; ///< Every quad lays its texels on pixels one to one, so they need no smoothing.
+        bool exact;  ///< Every quad lays its texels on pixels one to one, so they need no smoothing.
         std::size_t quadCount = 0;
 
         friend bool operator==(const Batch&, const Batch&) = default;
