@@ -48,7 +48,7 @@ void DrawList::addQuad(const Corners& corners, const std::shared_ptr<const Textu
     opaque = opaque && !_effects[effects].mask;
     const bool exact = page && exactOnPixels(corners);
 
-    const std::size_t number = batchToJoin(page.get(), blend, effects, bounds, opaque, exact).value_or(_batches.size());
+    const std::size_t number = batchToJoin(page.get(), blend, effects, bounds, opaque).value_or(_batches.size());
     if (number == _batches.size())
         _batches.push_back({page, blend, effects, bounds, opaque, exact});
     Batch& batch = _batches[number];
@@ -60,15 +60,14 @@ void DrawList::addQuad(const Corners& corners, const std::shared_ptr<const Textu
 }
 
 std::optional<std::size_t> DrawList::batchToJoin(const TexturePage* page, BlendMode blend, std::size_t effects,
-                                                 const Rect& bounds, bool opaque, bool exact) const {
+                                                 const Rect& bounds, bool opaque) const {
     // A quad may sink below whatever it does not touch. So the rows of a list, each with its picture and its text,
     // come to one batch of pictures and one of texts. A small opaque quad is blended with the rest rather than cost a
     // draw call, and a large one keeps a batch of its own.
     for (std::size_t number = _batches.size(); number-- > 0;) {
         const Batch& batch = _batches[number];
         if (batch.page.get() == page && batch.blend == blend && batch.effects == effects &&
-            (batch.opaque == opaque || !worthABatch(opaque ? bounds : batch.bounds)) &&
-            (batch.exact == exact || !worthABatch(exact ? bounds : batch.bounds)))
+            (batch.opaque == opaque || !worthABatch(opaque ? bounds : batch.bounds)))
             return number;
         if (batch.bounds.intersects(bounds))
             break;

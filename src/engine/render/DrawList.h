@@ -58,7 +58,8 @@ public:
         std::size_t effects;
         Rect bounds;
         bool opaque; ///< Every quad hides what lies below it, so the batch is drawn without blending.
-        bool exact;  ///< Every quad lays its texels on pixels one to one, so they need no smoothing.
+        bool exact;  ///< Every quad lays its texels on pixels one to one, so they need no smoothing. Quads that
+                     ///< need it still join the batch, which then smooths them all, so that this costs no draw call.
         std::size_t quadCount = 0;
 
         friend bool operator==(const Batch&, const Batch&) = default;
@@ -88,7 +89,7 @@ public:
 
 private:
     [[nodiscard]] std::optional<std::size_t> batchToJoin(const TexturePage* page, BlendMode blend, std::size_t effects,
-                                                         const Rect& bounds, bool opaque, bool exact) const;
+                                                         const Rect& bounds, bool opaque) const;
 
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;
