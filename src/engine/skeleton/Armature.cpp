@@ -101,9 +101,8 @@ void Armature::hold(std::string_view take) {
 
 Armature& Armature::child(std::string_view bone) const {
     settle();
-    for (std::size_t i = 0; i < _children.size(); ++i)
-        if (_children[i] && _data.bones[i].name == bone)
-            return *_children[i];
+    if (const auto& found = _children[boneNamed(bone)])
+        return *found;
     throw std::logic_error("\"" + _data.name + "\" has no child armature on a bone \"" + std::string(bone) + '"');
 }
 

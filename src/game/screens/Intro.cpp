@@ -17,6 +17,7 @@
 #include "game/ui/HouseAdMgr.h"
 #include "game/util/Layout.h"
 
+#include <array>
 #include <charconv>
 
 namespace game {
