@@ -246,20 +246,35 @@ TEST_F(Drawing, AMeshBlendsItsCornersColoursAndCountsOnlyWhatLiesOnTheStage) {
     EXPECT_NEAR(window().renderer().blendedPixels(), disc / 2 + 10 * 10, 0.1);
 }
 
+/// A picture as two regions of one page: "whole" as it is, and "cut" with the attributes that say how to draw it in
+/// parts; and the whole of it laid over a blue stage.
+struct WholeAndCut {
+    TextureAtlas atlas;
+    Image* picture;
+
+    WholeAndCut(const Bitmap& pixels, const std::string& cut)
+        : atlas{Texture::fromBitmap(pixels), regions(pixels, cut)} {
+        runtime().stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
+        picture = runtime().stage().add<Image>(atlas.texture("whole"));
+    }
+
+    static std::string regions(const Bitmap& pixels, const std::string& cut) {
+        const std::string area = R"(x="0" y="0" width=")" + std::to_string(pixels.width()) + R"(" height=")" +
+                                 std::to_string(pixels.height()) + '"';
+        return R"(<atlas><region name="whole" )" + area + R"(/><region name="cut" )" + area + ' ' + cut + "/></atlas>";
+    }
+};
+
 TEST_F(Drawing, APictureInPiecesLooksAsWholeAndLeavesItsClearSpaceUndrawn) {
     Bitmap sweets{100, 60};
     sweets.copyPixels({20, 20, Pixel::of(RED)}, 1, 1);
     sweets.copyPixels({30, 20, Pixel{0, 0, 255, 128}}, 69, 39);
-    const TextureAtlas atlas{Texture::fromBitmap(sweets), R"(<atlas>
-        <region name="whole" x="0" y="0" width="100" height="60"/>
-        <region name="pieces" x="0" y="0" width="100" height="60" pieces="0 0 24 24 64 32 36 28"/></atlas>)"};
-    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
-    auto* picture = stage().add<Image>(atlas.texture("whole"));
+    const auto [atlas, picture] = WholeAndCut{sweets, R"(pieces="0 0 24 24 64 32 36 28")"};
     picture->setPosition(60.5F, 70);
     const Bitmap whole = screenshot();
     EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 100 * 60);
 
-    picture->setTexture(atlas.texture("pieces"));
+    picture->setTexture(atlas.texture("cut"));
     EXPECT_TRUE(screenshot() == whole);
     EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), 24 * 24 + 36 * 28);
     EXPECT_EQ(drawCalls(), 2);
@@ -269,7 +284,7 @@ TEST_F(Drawing, APictureInPiecesLooksAsWholeAndLeavesItsClearSpaceUndrawn) {
     picture->setRotation(35);
     picture->setTexture(atlas.texture("whole"));
     const Bitmap turned = screenshot();
-    picture->setTexture(atlas.texture("pieces"));
+    picture->setTexture(atlas.texture("cut"));
     EXPECT_LE(largestDifference(screenshot(), turned), 1) << "turned and stretched, it differs by rounding at most";
     EXPECT_NEAR(window().renderer().blendedPixels(), (24 * 24 + 36 * 28) * 1.5 * 1.5, 1);
 }
@@ -280,17 +295,13 @@ TEST_F(Drawing, APictureCutOnAGridLooksAsWholeWhenTurned) {
     Bitmap glaze{96, 64};
     glaze.copyPixels({92, 60, Pixel{0, 128, 0, 128}}, 2, 2);
     glaze.copyPixels({32, 32, Pixel{}}, 64, 0);
-    const TextureAtlas atlas{Texture::fromBitmap(glaze), R"(<atlas>
-        <region name="whole" x="0" y="0" width="96" height="64"/>
-        <region name="grid" x="0" y="0" width="96" height="64" pieces="0 0 80 16 0 16 96 48" pieceCell="16"/></atlas>)"};
-    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
-    auto* picture = stage().add<Image>(atlas.texture("whole"));
+    const auto [atlas, picture] = WholeAndCut{glaze, R"(pieces="0 0 80 16 0 16 96 48" pieceCell="16")"};
     picture->setPosition(200.3F, 300.7F);
     for (const float degrees : {0.0F, 17.0F, 45.0F, 90.0F, 163.0F}) {
         picture->setRotation(degrees);
         picture->setTexture(atlas.texture("whole"));
         const Bitmap whole = screenshot();
-        picture->setTexture(atlas.texture("grid"));
+        picture->setTexture(atlas.texture("cut"));
         EXPECT_LE(largestDifference(screenshot(), whole), 1) << degrees;
     }
 }
@@ -298,17 +309,13 @@ TEST_F(Drawing, APictureCutOnAGridLooksAsWholeWhenTurned) {
 TEST_F(Drawing, AnOpaqueInsideIsDrawnUnblendedAndThePictureLooksAsWhole) {
     Bitmap cake{200, 200, Pixel{128, 0, 0, 128}};
     cake.copyPixels({170, 170, Pixel::of(RED)}, 15, 15);
-    const TextureAtlas atlas{Texture::fromBitmap(cake), R"(<atlas>
-        <region name="whole" x="0" y="0" width="200" height="200"/>
-        <region name="inside" x="0" y="0" width="200" height="200" opaqueInside="20 20 160 160"/></atlas>)"};
-    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
-    auto* picture = stage().add<Image>(atlas.texture("whole"));
+    const auto [atlas, picture] = WholeAndCut{cake, R"(opaqueInside="20 20 160 160")"};
     picture->setPosition(100.5F, 200);
     for (const float degrees : {0.0F, 30.0F}) {
         picture->setRotation(degrees);
         picture->setTexture(atlas.texture("whole"));
         const Bitmap whole = screenshot();
-        picture->setTexture(atlas.texture("inside"));
+        picture->setTexture(atlas.texture("cut"));
         EXPECT_LE(largestDifference(screenshot(), whole), 1) << degrees;
         EXPECT_NEAR(window().renderer().opaquePixels(), STAGE_SIZE.width * STAGE_SIZE.height + 160 * 160, 1);
         EXPECT_NEAR(window().renderer().blendedPixels(), 200 * 200 - 160 * 160, 1);
