@@ -203,7 +203,7 @@ void videoReward(Call& call) {
 void uploadPhoto(Call& call) {
     const auto& bytes = call.request.field("img");
     const auto format = Pictures::formatOf(bytes);
-    if (!Pictures::fits(bytes, Pictures::Kind::Photo))
+    if (!Pictures::takes(bytes, Pictures::Kind::Photo))
         return call.grantIf(false);
     auto& world = call.world;
     const auto filename = std::to_string(world.contest.nextIdx()) + (format == Pictures::Format::Png ? ".png" : ".jpg");
@@ -213,7 +213,7 @@ void uploadPhoto(Call& call) {
 
 void uploadLook(Call& call) {
     const auto& bytes = call.request.field("img");
-    if (!Pictures::fits(bytes, Pictures::Kind::Look))
+    if (!Pictures::takes(bytes, Pictures::Kind::Look))
         return call.grantIf(false);
     const auto id = call.player();
     call.world.players.rename(id, call.in.text("nick"));

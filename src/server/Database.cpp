@@ -42,7 +42,8 @@ Database::Database(const std::string& path) {
     _db = {opened, sqlite3_close};
     check(code);
     sqlite3_busy_timeout(opened, 5000);
-    script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Each commit reaches the disk before it returns, so that what was answered outlasts a power cut too.
+    script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
 void Database::script(Sql sql) {

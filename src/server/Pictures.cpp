@@ -1,5 +1,7 @@
 #include "server/Pictures.h"
 
+#include "server/Decoding.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -98,6 +100,10 @@ bool Pictures::fits(std::string_view bytes, Kind kind) {
     const auto format = formatOf(bytes);
     const auto size = !format ? std::nullopt : format == Format::Png ? pngSize(bytes) : jpegSize(bytes);
     return size && size->width > 0 && size->height > 0 && size->width * size->height <= mostPixelsOf(kind);
+}
+
+bool Pictures::takes(std::string_view bytes, Kind kind) {
+    return fits(bytes, kind) && decodesWhole(bytes, formatOf(bytes) == Format::Png, mostPixelsOf(kind));
 }
 
 Pictures::Pictures(Database& db, std::string folder) : _db(db), _folder(std::move(folder)) {

@@ -19,6 +19,8 @@ public:
     /// Whether the bytes are a JPEG or a PNG whose header states a size that the kind needs. Decoded, a picture of a
     /// few kilobytes could otherwise take every player's game gigabytes.
     static bool fits(std::string_view bytes, Kind kind);
+    /// Whether an upload may be stored: it fits, and it decodes whole.
+    static bool takes(std::string_view bytes, Kind kind);
 
     Pictures(Database& db, std::string folder);
 

@@ -313,9 +313,10 @@ TEST_F(StandIn, PicturesComeOnlyFromTheirShelves) {
 
 TEST_F(StandIn, PicturesLargerThanTheirKindNeedsAreNeitherTakenNorServed) {
     EXPECT_EQ(upload("ann", stating(JPEG, 2048, 1024))["errcode"], "FALSE");
-    EXPECT_EQ(upload("ann", stating(JPEG, 1024, 1024))["errcode"], "TRUE");
-    EXPECT_EQ(upload("ann", stating(PNG, 512, 2048))["errcode"], "TRUE") << "a photo may be a PNG";
-    EXPECT_EQ(upload("ann", stating(PNG, 513, 2048))["errcode"], "FALSE");
+    EXPECT_EQ(upload("ann", engine::encodeJpeg(engine::Bitmap{2048, 1024}, 90))["errcode"], "FALSE");
+    EXPECT_EQ(upload("ann", engine::encodeJpeg(engine::Bitmap{1024, 1024}, 90))["errcode"], "TRUE");
+    EXPECT_EQ(upload("ann", engine::encodePng(engine::Bitmap{512, 2048}))["errcode"], "TRUE") << "a photo may be a PNG";
+    EXPECT_EQ(upload("ann", engine::encodePng(engine::Bitmap{513, 2048}))["errcode"], "FALSE");
     EXPECT_EQ(board(2)["cnt"], NEIGHBOURS + 2);
 
     http.postMultipart(
@@ -330,6 +331,19 @@ TEST_F(StandIn, PicturesLargerThanTheirKindNeedsAreNeitherTakenNorServed) {
     dir.write("server/thumbs/large.png", stating(PNG, 257, 256));
     EXPECT_EQ(get(PHOTOS + "large.jpg"), std::nullopt);
     EXPECT_EQ(get(PHOTOS + "thumb/K0413/K0413large.img"), std::nullopt);
+}
+
+TEST_F(StandIn, PicturesCutShortAreNotTaken) {
+    for (const auto& cut : {JPEG.substr(0, 200), JPEG.substr(0, JPEG.size() - 100), PNG.substr(0, 60)})
+        EXPECT_EQ(upload("ann", cut)["errcode"], "FALSE") << cut.size();
+    EXPECT_EQ(board(2)["cnt"], NEIGHBOURS);
+
+    http.postMultipart(
+        scope, address + "/android/tl/dorva_upload.php",
+        {{"flag", "save"}, {"id", "ann"}, {"fcode", "K0413"}, {"nick", "Ann"}, {"sdata", "{}"}, {"pdata", "{}"}},
+        {"img", "img", "image/png", PNG.substr(0, PNG.size() - 20)}, keep());
+    EXPECT_EQ(parsed()["errcode"], "FALSE");
+    EXPECT_EQ(get(PHOTOS + "thumb/K0413/K0413ann.img"), std::nullopt);
 }
 
 TEST_F(StandIn, ClientsThatTrickleDoNotKeepTheOthersWaiting) {
@@ -400,6 +414,11 @@ TEST_F(StandIn, WhatTheProgramConfirmedSurvivesAKill) {
 
     start();
     EXPECT_EQ(get(PHOTOS + newest()["filename"].get<std::string>()), JPEG);
+}
+
+TEST_F(StandIn, EachCommitIsWrittenThroughToTheDisk) {
+    // A power cut cannot be staged here. In write-ahead mode only the full setting syncs the log on every commit.
+    EXPECT_EQ(Database{dir.path() + "/other.db"}.cell("PRAGMA synchronous").number, 2);
 }
 
 } // namespace
