@@ -1,6 +1,14 @@
 #include "server/Listener.h"
 
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <utility>
 
 namespace server {
 
@@ -9,103 +17,274 @@ namespace {
 constexpr std::size_t MAX_BODY = 2U << 20U;
 /// A client that is cut off while sending never sees our answer, so an oversized body is read on for a while.
 constexpr std::size_t MAX_DISCARDED = 8 * MAX_BODY;
-/// The library matches a POST's path by a regular expression, which takes stack for each character.
+/// Longer paths are refused as no game of ours would send them.
 constexpr std::size_t MAX_POST_PATH = 256;
+/// Enough for the fifty thumbnails that the ranking asks for at once, from each of a few players behind one address.
+constexpr unsigned PER_ADDRESS = 128;
+constexpr unsigned MOST_CONNECTIONS = 4096;
+/// Files kept for the database, the pictures and the library's own.
+constexpr rlim_t OTHER_FILES = 64;
+/// Threads that read, write and answer. An answer waits for the database, which answers one at a time anyway.
+constexpr unsigned THREADS = 8;
+constexpr std::size_t POST_BUFFER = 16 * 1024;
 
-Request headOf(const httplib::Request& http) {
-    return {.post = http.method == "POST", .path = http.path, .origin = "http://" + http.get_header_value("Host")};
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = static_cast<char>(c | 0x20);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-/// Fills the request's fields and gives the status of a refusal, or 0. The library's own limit lets chunked and
-/// compressed bodies through, so the bytes are counted here.
-int readForm(const httplib::Request& http, const httplib::ContentReader& reader, Request& request) {
-    std::size_t received = 0;
-    std::string form;
-    std::string* target = &form;
-    const auto receive = [&](const char* data, std::size_t count) {
-        received += count;
-        if (received <= MAX_BODY)
-            target->append(data, count);
-        return received <= MAX_DISCARDED;
-    };
-    const auto beginPart = [&](const httplib::MultipartFormData& part) {
-        target = &request.fields[part.name];
-        target->clear();
-        received += part.name.size() + 1;
-        return received <= MAX_BODY;
-    };
-    const bool whole = http.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive);
-    if (received > MAX_BODY || http.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY)
-        return 413;
-
-    httplib::Params params;
-    httplib::detail::parse_query_text(form, params);
-    request.fields.insert(params.begin(), params.end());
-    return whole ? 0 : 400;
+/// Decodes %XX in place, but leaves %00 as it stands, since the library then reads the text only up to its end.
+std::size_t decodeInPlace(char* text) {
+    char* out = text;
+    for (const char* in = text; *in != '\0'; ++in) {
+        const int high = in[0] == '%' ? hexDigit(in[1]) : -1;
+        const int low = high >= 0 ? hexDigit(in[2]) : -1;
+        if (low >= 0 && (high | low) != 0) {
+            *out++ = static_cast<char>(high << 4 | low);
+            in += 2;
+        } else {
+            *out++ = *in;
+        }
+    }
+    *out = '\0';
+    return static_cast<std::size_t>(out - text);
 }
 
-void send(const Reply& reply, httplib::Response& response) {
-    response.status = reply.status;
-    response.set_content(reply.body, reply.type);
-    response.set_header("X-Content-Type-Options", "nosniff");
+std::string decoded(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const int high = text[at] == '%' && at + 2 < text.size() ? hexDigit(text[at + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(text[at + 2]) : -1;
+        if (low >= 0) {
+            result += static_cast<char>(high << 4 | low);
+            at += 2;
+        } else {
+            result += text[at] == '+' ? ' ' : text[at];
+        }
+    }
+    return result;
+}
+
+/// The fields of a form such as a=1&b=2; of names given twice, the first counts.
+void addFormFields(std::string_view form, std::map<std::string, std::string>& fields) {
+    while (!form.empty()) {
+        const auto end = std::min(form.find('&'), form.size());
+        const auto pair = form.substr(0, end);
+        form.remove_prefix(std::min(end + 1, form.size()));
+        if (pair.empty())
+            continue;
+        const auto equals = std::min(pair.find('='), pair.size());
+        fields.emplace(decoded(pair.substr(0, equals)), decoded(pair.substr(std::min(equals + 1, pair.size()))));
+    }
+}
+
+std::string headerOf(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value == nullptr ? "" : value;
+}
+
+int socketOf(MHD_Connection* connection) {
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    return info == nullptr ? -1 : info->connect_fd;
+}
+
+/// A listening socket of our own: the library's options would let a second server share a port that is in use.
+int listeningSocket(const std::string& host, int port, int& family) {
+    addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    const auto service = std::to_string(port);
+    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0)
+        return -1;
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses{found, freeaddrinfo};
+    for (const auto* address = found; address != nullptr; address = address->ai_next) {
+        const int socket = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
+        if (socket < 0)
+            continue;
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (::bind(socket, address->ai_addr, address->ai_addrlen) == 0 && ::listen(socket, SOMAXCONN) == 0) {
+            family = address->ai_family;
+            return socket;
+        }
+        ::close(socket);
+    }
+    return -1;
+}
+
+int portOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<sockaddr_in&>(address).sin_port);
+}
+
+/// As many as the files that the process may open allow.
+unsigned connectionLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const auto room = files.rlim_cur > OTHER_FILES ? files.rlim_cur - OTHER_FILES : 1;
+    return static_cast<unsigned>(std::min<rlim_t>(MOST_CONNECTIONS, room));
 }
 
 } // namespace
 
+/// One request in the making, from its head to its last byte.
+struct Listener::Callbacks {
+    struct Exchange {
+        Request request;
+        std::size_t received = 0;
+        std::string form;
+        MHD_PostProcessor* parts = nullptr;
+        bool partsFailed = false;
+        std::string* part = nullptr;
+    };
+
+    static MHD_Result answer(void* self, MHD_Connection* connection, const char* url, const char* method,
+                             const char* /*version*/, const char* upload, std::size_t* uploadSize, void** state) {
+        auto& listener = *static_cast<Listener*>(self);
+        if (*state == nullptr) {
+            const bool get = std::strcmp(method, "GET") == 0;
+            const bool post = std::strcmp(method, "POST") == 0;
+            Request request{.post = post, .path = url, .origin = "http://" + headerOf(connection, "Host")};
+            if (get) {
+                MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addArgument, &request.fields);
+                return send(listener, connection, listener.handle(request));
+            }
+            if (!post || request.path.size() > MAX_POST_PATH)
+                return send(listener, connection, {.status = 405});
+            auto* exchange = new Exchange{.request = std::move(request)};
+            *state = exchange;
+            if (headerOf(connection, "Content-Type").starts_with("multipart/form-data")) {
+                exchange->parts = MHD_create_post_processor(connection, POST_BUFFER, addPart, exchange);
+                exchange->partsFailed = exchange->parts == nullptr;
+            }
+            return MHD_YES;
+        }
+        auto& exchange = *static_cast<Exchange*>(*state);
+        if (*uploadSize > 0) {
+            receive(exchange, {upload, *uploadSize});
+            *uploadSize = 0;
+            return exchange.received <= MAX_DISCARDED ? MHD_YES : MHD_NO;
+        }
+        return send(listener, connection, finish(listener, exchange));
+    }
+
+    static void receive(Exchange& exchange, std::string_view bytes) {
+        exchange.received += bytes.size();
+        if (exchange.received > MAX_BODY || exchange.partsFailed)
+            return;
+        if (exchange.parts == nullptr)
+            exchange.form.append(bytes);
+        else if (MHD_post_process(exchange.parts, bytes.data(), bytes.size()) != MHD_YES)
+            exchange.partsFailed = true;
+    }
+
+    static Reply finish(const Listener& listener, Exchange& exchange) {
+        if (exchange.received > MAX_BODY)
+            return {.status = 413};
+        if (exchange.parts != nullptr) {
+            exchange.partsFailed |= MHD_destroy_post_processor(std::exchange(exchange.parts, nullptr)) != MHD_YES;
+        }
+        if (exchange.partsFailed)
+            return {.status = 400};
+        addFormFields(exchange.form, exchange.request.fields);
+        return listener.handle(exchange.request);
+    }
+
+    static MHD_Result addArgument(void* fields, MHD_ValueKind /*kind*/, const char* name, const char* value) {
+        static_cast<std::map<std::string, std::string>*>(fields)->emplace(name, value == nullptr ? "" : value);
+        return MHD_YES;
+    }
+
+    static MHD_Result addPart(void* state, MHD_ValueKind /*kind*/, const char* name, const char* /*filename*/,
+                              const char* /*type*/, const char* /*encoding*/, const char* data, std::uint64_t offset,
+                              std::size_t size) {
+        auto& exchange = *static_cast<Exchange*>(state);
+        if (offset == 0) {
+            exchange.part = &exchange.request.fields[name];
+            exchange.part->clear();
+        }
+        exchange.part->append(data, size);
+        return MHD_YES;
+    }
+
+    static MHD_Result send(Listener& listener, MHD_Connection* connection, const Reply& reply) {
+        auto* response = MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()),
+                                                         MHD_RESPMEM_MUST_COPY);
+        if (response == nullptr)
+            return MHD_NO;
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type.c_str());
+        MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+        // The unread rest of a refused body must not be taken for the next request.
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        listener._cutoffs.answering(socketOf(connection));
+        const auto queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    static void completed(void* /*self*/, MHD_Connection* /*connection*/, void** state,
+                          MHD_RequestTerminationCode /*why*/) {
+        auto* exchange = static_cast<Exchange*>(*state);
+        if (exchange == nullptr)
+            return;
+        if (exchange->parts != nullptr)
+            MHD_destroy_post_processor(exchange->parts);
+        delete exchange;
+        *state = nullptr;
+    }
+
+    static void connected(void* self, MHD_Connection* connection, void** /*context*/,
+                          MHD_ConnectionNotificationCode change) {
+        auto& cutoffs = static_cast<Listener*>(self)->_cutoffs;
+        const int socket = socketOf(connection);
+        if (change == MHD_CONNECTION_NOTIFY_STARTED)
+            cutoffs.opened(socket);
+        else
+            cutoffs.closed(socket);
+    }
+
+    static std::size_t unescape(void* /*self*/, MHD_Connection* /*connection*/, char* text) {
+        return decodeInPlace(text);
+    }
+};
+
 Listener::Listener(const std::string& host, int port, Handler handler, Deadlines deadlines)
-    : _handler(std::move(handler)), _http(serverWith(deadlines)) {
-    _http->set_tcp_nodelay(true);
-    _http->set_payload_max_length(MAX_BODY);
-    // The unread rest of a refused body must not be taken for the next request.
-    _http->set_keep_alive_max_count(1);
-    route();
-    bind(host, port);
-
-    _thread = std::jthread{[this] { _http->listen_after_bind(); }};
-    // Stopping a server that has not begun to run does nothing.
-    while (!_http->is_running())
-        std::this_thread::yield();
-}
-
-Listener::~Listener() {
-    _http->stop();
-}
-
-void Listener::route() {
-    using Routed = httplib::Server::HandlerResponse;
-    _http->set_pre_routing_handler([this](const httplib::Request& http, httplib::Response& response) {
-        if (http.method == "POST" && http.path.size() <= MAX_POST_PATH)
-            return Routed::Unhandled;
-        auto request = headOf(http);
-        request.fields.insert(http.params.begin(), http.params.end());
-        send(http.method == "GET" ? _handler(request) : Reply{.status = 405}, response);
-        return Routed::Handled;
-    });
-    _http->Post("[^]*", [this](const httplib::Request& http, httplib::Response& response,
-                               const httplib::ContentReader& reader) {
-        auto request = headOf(http);
-        const int refusal = readForm(http, reader, request);
-        send(refusal != 0 ? Reply{.status = refusal} : _handler(request), response);
-    });
-    // Left to itself the library tells the client what was thrown.
-    _http->set_exception_handler([](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
-        send({.status = 500}, response);
-    });
-}
-
-void Listener::bind(const std::string& host, int port) {
-    const auto bound = std::make_shared<int>(-1);
-    // The library's own options would let a second server share a port that is in use.
-    _http->set_socket_options([bound](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        *bound = socket;
-    });
-    _port = port == 0 ? _http->bind_to_any_port(host) : _http->bind_to_port(host, port) ? port : -1;
-    if (_port < 0)
+    : _handler(std::move(handler)), _cutoffs(deadlines), _daemon(nullptr, MHD_stop_daemon) {
+    int family = AF_INET;
+    const int socket = listeningSocket(host, port, family);
+    if (socket < 0)
         throw std::runtime_error{"cannot listen on " + host + ":" + std::to_string(port)};
-    // Its backlog is five, and the ranking asks for fifty thumbnails at once.
-    ::listen(*bound, SOMAXCONN);
+    _port = portOf(socket);
+
+    const auto idle = static_cast<unsigned>(std::max<long>(1, (deadlines.idle.count() + 999) / 1000));
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
+    if (family == AF_INET6)
+        flags |= MHD_USE_IPv6;
+    _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Callbacks::answer, this, MHD_OPTION_LISTEN_SOCKET,
+                                   socket, MHD_OPTION_THREAD_POOL_SIZE, THREADS, MHD_OPTION_CONNECTION_LIMIT,
+                                   connectionLimit(), MHD_OPTION_PER_IP_CONNECTION_LIMIT, PER_ADDRESS,
+                                   MHD_OPTION_CONNECTION_TIMEOUT, idle, MHD_OPTION_NOTIFY_COMPLETED,
+                                   &Callbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::connected,
+                                   this, MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::unescape, this, MHD_OPTION_END));
+    if (!_daemon) {
+        ::close(socket);
+        throw std::runtime_error{"cannot serve on " + host + ":" + std::to_string(port)};
+    }
+}
+
+Listener::~Listener() = default;
+
+Reply Listener::handle(const Request& request) const {
+    try {
+        return _handler(request);
+    } catch (...) {
+        return {.status = 500};
+    }
 }
 
 } // namespace server

@@ -5,16 +5,15 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
-namespace httplib {
-class Server;
-}
+struct MHD_Daemon;
 
 namespace server {
 
-/// The HTTP side of the server. It accepts connections on threads of its own, refuses what is oversized, late or not
-/// a GET or a POST, and passes everything else to its handler as a plain `Request`, from several threads at once.
+/// The HTTP side of the server. A few threads watch every open connection at once, so that a client that sends
+/// slowly holds nothing but its socket; each address may hold a bounded number of connections. What is oversized,
+/// late or not a GET or a POST is refused, and the rest passes to the handler as a plain `Request`, from several
+/// threads at once.
 class Listener {
 public:
     using Handler = std::function<Reply(const Request&)>;
@@ -23,16 +22,22 @@ public:
     Listener(const std::string& host, int port, Handler handler, Deadlines deadlines = {});
     ~Listener();
 
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
     [[nodiscard]] int port() const { return _port; }
 
 private:
-    void route();
-    void bind(const std::string& host, int port);
+    /// What the library calls, beside it.
+    struct Callbacks;
+
+    /// The handler's reply; what it throws is answered with status 500 and not shown to the client.
+    Reply handle(const Request& request) const;
 
     Handler _handler;
-    std::unique_ptr<httplib::Server> _http;
+    Cutoffs _cutoffs;
     int _port = 0;
-    std::jthread _thread;
+    std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> _daemon;
 };
 
 } // namespace server

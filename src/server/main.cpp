@@ -2,11 +2,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 
 namespace {
+
+/// A thousand connections at once need as many files, which is more than the usual soft limit.
+void raiseOpenFileLimit() {
+    constexpr rlim_t WANTED = 4096 + 64;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= WANTED || files.rlim_cur == files.rlim_max)
+        return;
+    const auto before = files.rlim_cur;
+    files.rlim_cur = files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files) == 0)
+        std::cerr << "dorva-server: raised the limit of open files from " << before << " to " << files.rlim_cur << '\n';
+}
 
 void serveUntilStopped(server::Settings settings) {
     // Blocked before the server's threads exist, so that they inherit the mask and the signal reaches only us.
@@ -34,6 +48,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         settings.assetDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+        raiseOpenFileLimit();
         serveUntilStopped(std::move(settings));
     } catch (const CLI::Success& help) {
         return app.exit(help);

@@ -11,9 +11,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace server {
 namespace {
@@ -348,8 +350,9 @@ TEST_F(StandIn, PicturesCutShortAreNotTaken) {
 
 TEST_F(StandIn, ClientsThatTrickleDoNotKeepTheOthersWaiting) {
     std::vector<test::Socket> slow;
-    for (int client = 0; client < 40; ++client)
-        slow.push_back(test::Socket::connectedTo(address));
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
+        for (int client = 0; client < 100; ++client)
+            slow.push_back(test::Socket::connectedTo(address, from));
     const auto trickle = [&slow] {
         for (auto& client : slow)
             client.send("G");
@@ -365,6 +368,21 @@ TEST_F(StandIn, ClientsThatTrickleDoNotKeepTheOthersWaiting) {
     }
     EXPECT_TRUE(lastReply);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST_F(StandIn, OneAddressHoldsABoundedShareOfTheConnections) {
+    constexpr int CAP = 128;
+    std::vector<test::Socket> held;
+    for (int client = 0; client < CAP + 12; ++client)
+        held.push_back(test::Socket::connectedTo(address, "127.0.0.2"));
+    const auto cut = [&held] {
+        return std::ranges::count_if(held, [](const auto& client) { return client.abandoned(); });
+    };
+    for (const auto start = std::chrono::steady_clock::now();
+         cut() < 12 && std::chrono::steady_clock::now() - start < 2s;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(cut(), 12);
+    EXPECT_EQ(act("chk_new", "ann")["errcode"], "TRUE");
 }
 
 TEST_F(StandIn, APageOfALargeBoardIsReadWithoutSortingItAll) {

@@ -27,8 +27,14 @@ Socket Socket::listening() {
     return result;
 }
 
-Socket Socket::connectedTo(const std::string& address) {
+Socket Socket::connectedTo(const std::string& address, const char* from) {
     Socket result{socket(AF_INET, SOCK_STREAM, 0)};
+    if (from != nullptr) {
+        sockaddr_in source{.sin_family = AF_INET};
+        if (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+            bind(result._descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
+            throw std::runtime_error{std::string{"cannot connect from "} + from};
+    }
     attach(result._descriptor, std::stoi(address.substr(address.rfind(':') + 1)), connect);
     return result;
 }

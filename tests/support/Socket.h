@@ -10,8 +10,9 @@ class Socket {
 public:
     /// Listens on a free port.
     static Socket listening();
-    /// Connects to the port of an address such as http://127.0.0.1:40123.
-    static Socket connectedTo(const std::string& address);
+    /// Connects to the port of an address such as http://127.0.0.1:40123, from another loopback address if given,
+    /// such as 127.0.0.2, as a second machine would.
+    static Socket connectedTo(const std::string& address, const char* from = nullptr);
 
     Socket(Socket&& other) noexcept;
     Socket& operator=(Socket&& other) noexcept;
