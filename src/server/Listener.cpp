@@ -24,8 +24,9 @@ constexpr unsigned PER_ADDRESS = 128;
 constexpr unsigned MOST_CONNECTIONS = 4096;
 /// Files kept for the database, the pictures and the library's own.
 constexpr rlim_t OTHER_FILES = 64;
-/// Threads that read, write and answer. An answer waits for the database, which answers one at a time anyway.
-constexpr unsigned THREADS = 8;
+/// Threads that read, write and answer. While an answer waits for the database, which answers one at a time, the
+/// other connections of its thread wait too, so there are about as many as players who ask at once.
+constexpr unsigned THREADS = 32;
 constexpr std::size_t POST_BUFFER = 16 * 1024;
 
 int hexDigit(char c) {
