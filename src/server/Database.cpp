@@ -38,12 +38,15 @@ Database::Row readRow(sqlite3_stmt* statement) {
 
 Database::Database(const std::string& path) {
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open(path.c_str(), &opened);
+    int code = sqlite3_open(path.c_str(), &opened);
     _db = {opened, sqlite3_close};
-    check(code);
     sqlite3_busy_timeout(opened, 5000);
-    // Each commit reaches the disk before it returns, so that what was answered outlasts a power cut too.
-    script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    // Each commit reaches the disk before it returns, so that what was answered outlasts a power cut too. A file that
+    // is not a database shows here, and its owner is told which one to put aside.
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(opened, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        throw std::runtime_error{"cannot open the database " + path + ": " + sqlite3_errmsg(opened)};
 }
 
 void Database::script(Sql sql) {

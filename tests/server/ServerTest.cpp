@@ -15,6 +15,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace server {
@@ -432,6 +433,20 @@ TEST_F(StandIn, WhatTheProgramConfirmedSurvivesAKill) {
 
     start();
     EXPECT_EQ(get(PHOTOS + newest()["filename"].get<std::string>()), JPEG);
+}
+
+TEST_F(StandIn, ADamagedDatabaseIsNamedAndLeftAlone) {
+    server.reset();
+    const auto damaged = std::string(4096, '\x5A');
+    const auto path = dir.write("server.db", damaged);
+    try {
+        start();
+        ADD_FAILURE() << "started";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_THAT(refusal.what(), HasSubstr("cannot open the database " + path));
+    }
+    std::ifstream kept{path, std::ios::binary};
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>{kept}, {}), damaged);
 }
 
 TEST_F(StandIn, EachCommitIsWrittenThroughToTheDisk) {
