@@ -1,3 +1,4 @@
+#include "engine/display/Image.h"
 #include "support/GameTest.h"
 #include "support/VirtualScreen.h"
 
@@ -65,6 +66,68 @@ TEST_F(Window, TheProgramIsClickedThroughToTheHubAndQuitsThroughItsDialog) {
     EXPECT_TRUE(reachedHub);
     EXPECT_TRUE(askedToQuit);
     EXPECT_EQ(game.status(), 0);
+}
+
+/// The size of what is darker than the sky within an area: of a button's outline, with what it holds.
+engine::Size darkExtent(const engine::Bitmap& picture, const engine::Rect& area) {
+    int left = picture.width();
+    int right = -1;
+    int top = picture.height();
+    int bottom = -1;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x)
+            if (const engine::Pixel seen = picture.at(x, y); seen.r + seen.g + seen.b < 300) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+}
+
+TEST_F(Window, AWindowOfAnotherShapeKeepsTheStageRoundAndUnderTheMouse) {
+    startAtTitle();
+    const Sight title = sightOf("moregameBtn");
+    const engine::Rect button = player.findAll("soundBtn").back()->stageBounds();
+    const Sight before{screenshot(), button.centre()};
+    player.tap(button.centre());
+    const Sight after{screenshot(), button.centre()};
+    const engine::Size round = darkExtent(before.screen, button);
+    ASSERT_NEAR(round.width, round.height, 2);
+
+    test::VirtualScreen wide{{1000, 1100}};
+    const test::TempDir home;
+    test::Process game{
+        wide.commandOn({"LANG=en_US.UTF-8", "SDL_AUDIODRIVER=dummy",
+                        std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir", home.path()})};
+    const auto within = [](const std::function<bool()>& condition) {
+        for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
+            if (condition())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(within([&] { return wide.matches(title.screen, title.at); }));
+    // The sound may start on or off: the button shows which.
+    const Sight* shown = wide.matches(before.screen, before.at) ? &before : &after;
+
+    // Neither is large enough to draw the stage larger, so it stands at its own size in the middle, with bars on two
+    // sides. Stretched, the button would be twice as wide as it is high in the first, and a quarter higher in the
+    // second.
+    for (const engine::Size size : {engine::Size{960, 800}, engine::Size{480, 1000}}) {
+        wide.resizeWindow("Dorva's Kitchen", size);
+        const engine::Point corner{(size.width - engine::STAGE_SIZE.width) / 2,
+                                   (size.height - engine::STAGE_SIZE.height) / 2};
+        ASSERT_TRUE(within([&] { return wide.matches(shown->screen, shown->at, corner); })) << size.width;
+
+        const engine::Rect drawn{button.x + corner.x, button.y + corner.y, button.width, button.height};
+        const engine::Size seen = darkExtent(wide.windowPixels(), drawn);
+        EXPECT_NEAR(seen.width, round.width, 2) << size.width;
+        EXPECT_NEAR(seen.height, round.height, 2) << size.width;
+
+        wide.click(button.centre() + corner);
+        shown = shown == &before ? &after : &before;
+        EXPECT_TRUE(within([&] { return wide.matches(shown->screen, shown->at, corner); })) << size.width;
+    }
 }
 
 TEST_F(Window, AGameThatCannotStartSaysWhyInAWindow) {
