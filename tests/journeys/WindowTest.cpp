@@ -1,4 +1,7 @@
+#include "desktop/DataFolder.h"
+#include "desktop/StartFailure.h"
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "support/GameTest.h"
 #include "support/VirtualScreen.h"
 
@@ -130,25 +133,60 @@ TEST_F(Window, AWindowOfAnotherShapeKeepsTheStageRoundAndUnderTheMouse) {
     }
 }
 
-TEST_F(Window, AGameThatCannotStartSaysWhyInAWindow) {
+TEST_F(Window, AGameThatCannotStartSaysWhyInItsOwnWindowInThePlayersLanguage) {
     const test::TempDir home;
     const std::string program = std::filesystem::path{assetDir()}.replace_filename("dorva");
-    const char* sanitizing = std::getenv("ASAN_OPTIONS");
-    // As from the desktop's menu: nobody reads what it prints.
-    test::Process game{screen.commandOn(
-        {"LANG=en_US.UTF-8", std::string{"ASAN_OPTIONS="} + (sanitizing ? sanitizing : "") + ":detect_leaks=0", "sh",
-         "-c", R"(exec "$0" --data-dir "$1" </dev/null >/dev/null 2>&1)", program, home.write("file", "") + "/below"})};
-    const auto within = [](const std::function<bool()>& condition) {
-        for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
-            if (condition())
-                return true;
-        return false;
+    const desktop::DataFolder held{home.path() + "/held"};
+    struct Case {
+        const char* language;
+        std::string folder;
+        std::exception_ptr error;
+        const char* heading;
     };
-    ASSERT_TRUE(within([&] { return screen.focusWindow("Dorva's Kitchen"); }));
-    EXPECT_FALSE(game.status()) << "it waits for the player to read it";
-    screen.pressEscape();
-    EXPECT_TRUE(within([&] { return game.status().has_value(); }));
-    EXPECT_EQ(game.status(), 1);
+    const Case cases[] = {
+        {"ko_KR", home.write("file", "") + "/below", std::make_exception_ptr(std::runtime_error{"cannot write"}),
+         "게임을 시작할 수 없어요."},
+        {"ja_JP", held.path(), std::make_exception_ptr(desktop::DataFolder::InUse{held.path()}),
+         "ゲームはすでに起動しています。"},
+    };
+    for (const auto& [language, folder, error, words] : cases) {
+        // What the message looks like where its reason does not reach, from the same message in the harness.
+        device.localeName = std::string{language}.replace(2, 1, "-");
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& each) {
+            desktop::openStartFailure(each);
+        }
+        player.wait(1s);
+        const auto fields = player.textFields();
+        const auto highest = std::min_element(fields.begin(), fields.end(), [](const auto* one, const auto* other) {
+            return one->stageBounds().y < other->stageBounds().y;
+        });
+        const auto ok = std::find_if(fields.begin(), fields.end(), [](const auto* one) { return one->text() == "OK"; });
+        ASSERT_NE(ok, fields.end());
+        ASSERT_EQ((*highest)->text(), words);
+        const Sight heading{screenshot(), test::Player::Place{**highest}.point()};
+        const Sight button{screenshot(), test::Player::Place{**ok}.point()};
+        player.tapText("OK");
+
+        const char* sanitizing = std::getenv("ASAN_OPTIONS");
+        // As from the desktop's menu: nobody reads what it prints.
+        test::Process game{
+            screen.commandOn({"LANG=" + std::string{language} + ".UTF-8",
+                              std::string{"ASAN_OPTIONS="} + (sanitizing ? sanitizing : "") + ":detect_leaks=0", "sh",
+                              "-c", R"(exec "$0" --data-dir "$1" </dev/null >/dev/null 2>&1)", program, folder})};
+        const auto within = [](const std::function<bool()>& condition) {
+            for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
+                if (condition())
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(within([&] { return sees(heading) && sees(button); })) << language;
+        EXPECT_FALSE(game.status()) << "it waits for the player to read it";
+        screen.click(button.at);
+        EXPECT_TRUE(within([&] { return game.status().has_value(); })) << language;
+        EXPECT_EQ(game.status(), 1) << language;
+    }
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "desktop/DataFolder.h"
+#include "desktop/StartFailure.h"
 #include "desktop/system/AlertDialog.h"
 #include "desktop/system/Toast.h"
 #include "engine/storage/Storage.h"
@@ -42,4 +44,16 @@ TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
     game::DataMgr::getInstance().saveLocal();
     player.wait(0.5s);
     shoot("save-unwritable");
+}
+
+TEST_P(Shots, StartRefused) {
+    const std::string folder = "/home/player/.local/share/dorvas-kitchen";
+    desktop::openStartFailure(std::runtime_error{"cannot write to the data folder " + folder + ": Permission denied"});
+    player.wait(1s);
+    shoot("start-failure");
+    player.tapText("OK");
+    player.wait(0.5s);
+    desktop::openStartFailure(desktop::DataFolder::InUse{folder});
+    player.wait(1s);
+    shoot("second-start");
 }
