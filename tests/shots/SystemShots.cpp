@@ -5,6 +5,7 @@
 #include "engine/storage/Storage.h"
 #include "game/base/Text.h"
 #include "game/manager/DataMgr.h"
+#include "game/manager/SaveMgr.h"
 #include "support/Shots.h"
 
 #include <filesystem>
@@ -24,6 +25,15 @@ TEST_P(Shots, AlertAndToast) {
     desktop::Toast::show(game::Text{"사진을 저장했습니다.", "The photo has been saved.", "写真を保存しました。"}.str());
     player.wait(1s);
     shoot("system-alert");
+}
+
+TEST_P(Shots, PhotoSaved) {
+    useStandIns();
+    start();
+    player.wait(3s);
+    (void)game::SaveMgr::saveFileImage(engine::runtime().captureStage({0, 0, 480, 800}), game::SaveMgr::DISH_PHOTO);
+    player.wait(0.5s);
+    shoot("photo-saved");
 }
 
 TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
