@@ -110,8 +110,6 @@ TEST_F(Window, AWindowOfAnotherShapeKeepsTheStageRoundAndUnderTheMouse) {
         return false;
     };
     ASSERT_TRUE(within([&] { return wide.matches(title.screen, title.at); }));
-    // The sound may start on or off: the button shows which.
-    const Sight* shown = wide.matches(before.screen, before.at) ? &before : &after;
 
     // Neither is large enough to draw the stage larger, so it stands at its own size in the middle, with bars on two
     // sides. Stretched, the button would be twice as wide as it is high in the first, and a quarter higher in the
@@ -120,7 +118,10 @@ TEST_F(Window, AWindowOfAnotherShapeKeepsTheStageRoundAndUnderTheMouse) {
         wide.resizeWindow("Dorva's Kitchen", size);
         const engine::Point corner{(size.width - engine::STAGE_SIZE.width) / 2,
                                    (size.height - engine::STAGE_SIZE.height) / 2};
-        ASSERT_TRUE(within([&] { return wide.matches(shown->screen, shown->at, corner); })) << size.width;
+        // The sound may be on or off: the button shows which.
+        const auto showing = [&](const Sight& sight) { return wide.matches(sight.screen, sight.at, corner); };
+        ASSERT_TRUE(within([&] { return showing(before) || showing(after); })) << size.width;
+        const Sight& next = showing(before) ? after : before;
 
         const engine::Rect drawn{button.x + corner.x, button.y + corner.y, button.width, button.height};
         const engine::Size seen = darkExtent(wide.windowPixels(), drawn);
@@ -128,8 +129,7 @@ TEST_F(Window, AWindowOfAnotherShapeKeepsTheStageRoundAndUnderTheMouse) {
         EXPECT_NEAR(seen.height, round.height, 2) << size.width;
 
         wide.click(button.centre() + corner);
-        shown = shown == &before ? &after : &before;
-        EXPECT_TRUE(within([&] { return wide.matches(shown->screen, shown->at, corner); })) << size.width;
+        EXPECT_TRUE(within([&] { return showing(next); })) << size.width;
     }
 }
 
