@@ -24,6 +24,7 @@ void Compositor::preload(const Texture& picture) {
 void Compositor::placeScreen(const Rect& box, Colour around) {
     _screenBox = box;
     _around = around;
+    _recordedSize = {}; // The list looks otherwise, although the display tree has not changed.
     showAnew();
 }
 
