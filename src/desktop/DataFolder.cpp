@@ -40,7 +40,7 @@ DataFolder::DataFolder(const std::string& path) {
     if (!_lock)
         refuse(folder, std::strerror(errno));
     if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0)
-        throw std::runtime_error("the game is already running on the data folder " + _path);
+        throw InUse(_path);
 }
 
 std::string DataFolder::standardPath() {

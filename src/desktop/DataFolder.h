@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace desktop {
@@ -10,7 +11,15 @@ namespace desktop {
 /// process, however that ends.
 class DataFolder {
 public:
-    /// Makes the folder. Throws `std::runtime_error` with one clear line when it cannot be written or is in use.
+    /// Another copy of the game holds the folder.
+    struct InUse : std::runtime_error {
+        explicit InUse(const std::string& path)
+            : std::runtime_error("the game is already running on the data folder " + path), folder(path) {}
+        std::string folder;
+    };
+
+    /// Makes the folder. Throws `std::runtime_error` with one clear line when it cannot be written, and `InUse` when
+    /// it is in use.
     explicit DataFolder(const std::string& path);
 
     /// The game's folder among the user's XDG data; empty when there is no home either.

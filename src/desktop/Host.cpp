@@ -1,5 +1,6 @@
 #include "desktop/Host.h"
 
+#include "desktop/Letterbox.h"
 #include "desktop/Pacer.h"
 #include "engine/Compositor.h"
 #include "engine/render/Renderer.h"
@@ -38,7 +39,7 @@ Host::Host(const Options& options)
           .dataDir = _folder.path(),
           .assetDir = _assets.path(),
           .seed = std::random_device{}(),
-          .screen = _window.size(),
+          .screen = Letterbox{_window}.screen(),
       }),
       _events(_window, _runtime), _game(addressesOf(options, _server.get())) {
     _window.setIcon(engine::Texture::fromFile(_assets.path() + "/system/icon.png").toBitmap());

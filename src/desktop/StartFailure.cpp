@@ -1,34 +1,115 @@
 #include "desktop/StartFailure.h"
 
+#include "desktop/AssetFolder.h"
+#include "desktop/DataFolder.h"
 #include "desktop/DesktopDevice.h"
+#include "desktop/Pacer.h"
+#include "desktop/WindowEvents.h"
+#include "desktop/system/AlertDialog.h"
+#include "engine/Compositor.h"
+#include "engine/Runtime.h"
+#include "engine/audio/Mixer.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
 #include "game/base/Text.h"
 
-#include <SDL_messagebox.h>
+#include <thread>
 
 namespace desktop {
 
 namespace {
 
-constexpr game::Text TITLE{.ko = "도르바의 키친", .en = "Dorva's Kitchen", .ja = "ドルヴァのキッチン"};
-constexpr game::Text CANNOT_START{.ko = "게임을 시작할 수 없어요.\n\n{}",
-                                  .en = "The game cannot start.\n\n{}",
-                                  .ja = "ゲームを起動できません。\n\n{}"};
+using namespace engine;
+
+constexpr game::Text CANNOT_START{
+    .ko = "게임을 시작할 수 없어요.", .en = "The game cannot start.", .ja = "ゲームを起動できません。"};
+constexpr game::Text ALREADY_RUNNING{
+    .ko = "게임이 이미 실행 중이에요.", .en = "The game is already running.", .ja = "ゲームはすでに起動しています。"};
+constexpr game::Text ONE_AT_A_TIME{.ko = "한 데이터 폴더에서는 게임을 하나만 실행할 수 있어요.\n{}",
+                                   .en = "Only one game at a time can play on a data folder.\n{}",
+                                   .ja = "一つのデータフォルダーで起動できるゲームは一つだけです。\n{}"};
+constexpr std::string_view OK = "OK";
 
 /// The game has not chosen its language yet, so the words follow the locale as the game will.
-std::string inLocale(const game::Text& text, const std::string& locale) {
-    const auto words = locale.find("ko") != std::string::npos   ? text.ko
-                       : locale.find("ja") != std::string::npos ? text.ja
-                                                                : text.en;
-    return std::string{words};
+std::string inLocale(const game::Text& text, const std::string& value = "") {
+    const std::string locale = runtime().device().locale();
+    std::string words{locale.find("ko") != std::string::npos   ? text.ko
+                      : locale.find("ja") != std::string::npos ? text.ja
+                                                               : text.en};
+    if (const auto place = words.find("{}"); place != std::string::npos)
+        words.replace(place, 2, value);
+    return words;
 }
+
+/// The alert makes no sound.
+class Silence final : public Mixer {
+public:
+    SoundId load(const std::string& /*file*/) override { return {}; }
+    void unload(SoundId /*sound*/) override {}
+    VoiceId start(SoundId /*sound*/, const Playback& /*playback*/) override { return {}; }
+    void stop(VoiceId /*voice*/) override {}
+    void setVolume(VoiceId /*voice*/, float /*volume*/) override {}
+    [[nodiscard]] bool ended(VoiceId /*voice*/) const override { return true; }
+    [[nodiscard]] std::uint64_t endings() const override { return 0; }
+};
+
+/// A window with the engine and nothing of the game in it.
+class FailureWindow {
+public:
+    FailureWindow()
+        : _window("Dorva's Kitchen", STAGE_SIZE, GlWindow::Kind::Shown),
+          _runtime({
+              .device = _device,
+              .mixer = _mixer,
+              .renderer = [this]() -> Renderer& { return _window.renderer(); },
+              .assetDir = _assets.path(),
+          }),
+          _events(_window, _runtime) {}
+
+    /// Until the player closes the message or the window.
+    void show(const std::exception& error) {
+        openStartFailure(error);
+        Pacer pacer{Pacer::Clock::now()};
+        // Its button and the back key close it.
+        while (Modal::topmost() && !_device.quitting()) {
+            _events.poll();
+            for (int ticks = pacer.takeTicks(Pacer::Clock::now()); ticks > 0; --ticks)
+                _runtime.tick();
+            if (_runtime.compositor().show(_window.pixelSize()))
+                _window.present();
+            std::this_thread::sleep_until(pacer.due());
+        }
+    }
+
+private:
+    AssetFolder _assets{AssetFolder::standardPath()};
+    GlWindow _window;
+    Silence _mixer;
+    DesktopDevice _device;
+    Runtime _runtime;
+    WindowEvents _events;
+};
 
 } // namespace
 
-void showStartFailure(const std::string& reason) {
-    const auto locale = DesktopDevice::localeName();
-    auto message = inLocale(CANNOT_START, locale);
-    message.replace(message.find("{}"), 2, reason);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, inLocale(TITLE, locale).c_str(), message.c_str(), nullptr);
+void showStartFailure(const std::exception& error) {
+    std::unique_ptr<FailureWindow> window;
+    try {
+        window = std::make_unique<FailureWindow>();
+    } catch (const std::exception&) {
+        return; // No display, or no assets to draw with: the line on standard error is all there can be.
+    }
+    window->show(error);
+}
+
+void openStartFailure(const std::exception& error) {
+    const auto* inUse = dynamic_cast<const DataFolder::InUse*>(&error);
+    Alert alert{
+        .title = inLocale(inUse ? ALREADY_RUNNING : CANNOT_START),
+        .message = inUse ? inLocale(ONE_AT_A_TIME, inUse->folder) : error.what(),
+        .choices = {{std::string{OK}, {}, true}},
+    };
+    Modal::open<AlertDialog>(alert);
 }
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #include "desktop/WindowEvents.h"
 
+#include "desktop/Letterbox.h"
 #include "engine/Compositor.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
@@ -21,16 +22,13 @@ constexpr std::pair<SDL_Keycode, EditKey> EDIT_KEYS[] = {
     {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter},
 };
 
-Matrix stretching(Size from, Size to) {
-    return Matrix::scaling(to.width / from.width, to.height / from.height);
-}
-
 } // namespace
 
 WindowEvents::WindowEvents(GlWindow& window, Runtime& runtime) : _window(window), _runtime(runtime) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetWindowMinimumSize(window.handle(), static_cast<int>(STAGE_SIZE.width / 4),
                              static_cast<int>(STAGE_SIZE.height / 4));
+    Letterbox{window}.place(runtime);
 }
 
 void WindowEvents::poll() {
@@ -59,12 +57,18 @@ void WindowEvents::handle(const SDL_Event& event) {
 }
 
 void WindowEvents::handleMouse(const SDL_Event& event) {
-    // A touch screen's first finger arrives here too, as the left button.
-    if (event.type == SDL_MOUSEMOTION)
-        _runtime.input().touch(TouchPhase::Moved, onStage(event.motion.x, event.motion.y));
-    else if (event.button.button == SDL_BUTTON_LEFT)
-        _runtime.input().touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
-                               onStage(event.button.x, event.button.y));
+    // A touch screen's first finger arrives here too, as the left button. A press on the bars beside the phone's
+    // screen touches nothing, but a finger that slides off the screen is held at its edge.
+    const Letterbox box{_window};
+    if (event.type == SDL_MOUSEMOTION) {
+        _runtime.input().touch(TouchPhase::Moved, box.toStage(at(event.motion.x, event.motion.y)));
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        const Point place = at(event.button.x, event.button.y);
+        if (event.type == SDL_MOUSEBUTTONUP)
+            _runtime.input().touch(TouchPhase::Ended, box.toStage(place));
+        else if (box.covers(place))
+            _runtime.input().touch(TouchPhase::Began, box.toStage(place));
+    }
 }
 
 void WindowEvents::handleKey(const SDL_Event& event) {
@@ -81,10 +85,7 @@ void WindowEvents::handleWindow(const SDL_Event& event) {
     // What the window showed may be gone, although the game has not changed.
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN: _runtime.compositor().showAnew(); break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        _runtime.resizeScreen(_window.size());
-        _runtime.compositor().showAnew();
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: Letterbox{_window}.place(_runtime); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: _runtime.input().liftFinger(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
         _runtime.input().liftFinger();
@@ -109,15 +110,19 @@ void WindowEvents::offerKeyboard() {
         return;
     }
     // The input method puts its list of candidates beside this.
-    const Rect box = stretching(field->stage()->size(), _window.size()).apply(field->stageBounds());
+    const Size layer = field->stage()->size();
+    const Rect bounds = field->stageBounds();
+    const float toStage = STAGE_SIZE.width / layer.width;
+    const Rect box = Letterbox{_window}.toWindow(
+        {bounds.x * toStage, bounds.y * toStage, bounds.width * toStage, bounds.height * toStage});
     const SDL_Rect place{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                          static_cast<int>(box.height)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&place);
 }
 
-Point WindowEvents::onStage(int x, int y) const {
-    return stretching(_window.size(), STAGE_SIZE).apply(Point{static_cast<float>(x), static_cast<float>(y)});
+Point WindowEvents::at(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 } // namespace desktop

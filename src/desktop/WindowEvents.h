@@ -32,7 +32,7 @@ private:
     void handleKey(const SDL_Event& event);
     void handleWindow(const SDL_Event& event);
     void offerKeyboard();
-    [[nodiscard]] engine::Point onStage(int x, int y) const;
+    [[nodiscard]] static engine::Point at(int x, int y);
 
     engine::GlWindow& _window;
     engine::Runtime& _runtime;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "dorva: " << error.what() << '\n';
-        desktop::showStartFailure(error.what());
+        desktop::showStartFailure(error);
         return 1;
     }
     return 0;

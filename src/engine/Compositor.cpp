@@ -21,6 +21,13 @@ void Compositor::preload(const Texture& picture) {
     _toPreload.push_back(picture.page());
 }
 
+void Compositor::placeScreen(const Rect& box, Colour around) {
+    _screenBox = box;
+    _around = around;
+    _recordedSize = {}; // The list looks otherwise, although the display tree has not changed.
+    showAnew();
+}
+
 bool Compositor::show(Size pixels) {
     Renderer& renderer = _renderer();
     uploadDecoded(renderer);
@@ -41,7 +48,7 @@ bool Compositor::show(Size pixels) {
     std::swap(_versions, _shownVersions);
     _shownSize = pixels;
     _shownBy = renderer.context();
-    renderer.show(_shown, pixels, STAGE_COLOUR);
+    renderer.show(_shown, pixels, backgroundOf(pixels));
     return true;
 }
 
@@ -85,7 +92,7 @@ bool Compositor::sameAsShown(Size pixels) const {
 
 Bitmap Compositor::captureScreen(Size pixels) {
     record(pixels);
-    return _renderer().capture(_list, pixels, STAGE_COLOUR);
+    return _renderer().capture(_list, pixels, backgroundOf(pixels));
 }
 
 Bitmap Compositor::captureStage(const Rect& area) {
@@ -110,15 +117,32 @@ Bitmap Compositor::capture(const DisplayObject& object, const Matrix& place, con
 
 void Compositor::record(Size pixels) {
     _painter.begin(_list, pixels);
+    const Rect box = screenBox(pixels);
+    const bool boxed = box != Rect{0, 0, pixels.width, pixels.height};
+    if (boxed) {
+        _painter.fillRect(box, {}, STAGE_COLOUR);
+        _painter.pushClip(box, {});
+    }
     for (const Stage* layer : {&_runtime.stage(), &_runtime.classic(), &_runtime.system()}) {
         const Size points = layer->size();
-        layer->render(_painter, {Matrix::scaling(pixels.width / points.width, pixels.height / points.height)});
+        layer->render(_painter, {Matrix::translation(box.topLeft()) *
+                                 Matrix::scaling(box.width / points.width, box.height / points.height)});
     }
+    if (boxed)
+        _painter.popClip();
     versionsOf(_list, _versions);
     _painter.addLayerSources(_versions);
 #ifndef NDEBUG
     checkCounted(pixels);
 #endif
+}
+
+Rect Compositor::screenBox(Size pixels) const {
+    return _screenBox.value_or(Rect{0, 0, pixels.width, pixels.height});
+}
+
+Colour Compositor::backgroundOf(Size pixels) const {
+    return screenBox(pixels) == Rect{0, 0, pixels.width, pixels.height} ? STAGE_COLOUR : _around;
 }
 
 void Compositor::checkCounted(Size pixels) {

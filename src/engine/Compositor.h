@@ -6,6 +6,7 @@
 #include "engine/render/TexturePage.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -13,7 +14,8 @@ class DisplayObject;
 class Renderer;
 class Runtime;
 
-/// Lays the three layers over each other, each stretched to the target, for the window or for a picture.
+/// Lays the three layers over each other, each stretched to the target or to a box of it, for the window or for a
+/// picture.
 class Compositor {
 public:
     Compositor(Runtime& runtime, std::function<Renderer&()> renderer)
@@ -32,6 +34,8 @@ public:
     bool show(Size pixels);
     /// Makes the next `show` draw, for a window that has lost what it showed.
     void showAnew() { _shownBy.reset(); }
+    /// Lays the layers on a box of the window's pixels, with a colour around it, rather than over the whole window.
+    void placeScreen(const Rect& box, Colour around);
     /// What `show` would show.
     [[nodiscard]] Bitmap captureScreen(Size pixels);
     [[nodiscard]] Bitmap captureStage(const Rect& area);
@@ -42,6 +46,9 @@ private:
     /// Into `_list`, and the versions of all the pages that it rests on into `_versions`.
     void record(Size pixels);
     [[nodiscard]] Bitmap capture(const DisplayObject& object, const Matrix& place, const Rect& area);
+    /// Where the layers lie on a target of so many pixels, and what colour the target is cleared to.
+    [[nodiscard]] Rect screenBox(Size pixels) const;
+    [[nodiscard]] Colour backgroundOf(Size pixels) const;
 
     Runtime& _runtime;
     std::function<Renderer&()> _renderer;
@@ -64,6 +71,8 @@ private:
     std::uint64_t _recordedChanges = 0;
     std::weak_ptr<const void> _shownBy; ///< The renderer's context, which is empty when there is nothing to keep.
     std::vector<std::weak_ptr<const TexturePage>> _toPreload;
+    std::optional<Rect> _screenBox;
+    Colour _around;
     PictureDecoder _decoder; ///< Last, so that its workers stop before anything else of the compositor goes.
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopDevice.h"
+#include "desktop/Letterbox.h"
 #include "desktop/Pacer.h"
 #include "game/extensions/ExtensionIds.h"
 #include "support/EngineTest.h"
@@ -27,6 +28,42 @@ TEST(Pacer, GivesSixtyTicksASecondOnAnyDisplayAndForgetsALongStall) {
 
         EXPECT_EQ(pacer.takeTicks(start + 1min), 4);
         EXPECT_EQ(pacer.takeTicks(start + 1min + 17ms), 1);
+    }
+}
+
+TEST(Letterbox, TheStageKeepsItsShapeAndTheMouseFindsItThroughTheSameBox) {
+    struct Case {
+        engine::Size window;
+        engine::Size pixels;
+        engine::Rect box;
+        engine::Size screen;
+    };
+    const Case cases[] = {
+        {{480, 800}, {480, 800}, {0, 0, 480, 800}, {480, 800}},
+        {{960, 800}, {960, 800}, {240, 0, 480, 800}, {480, 800}},
+        {{480, 1000}, {480, 1000}, {0, 100, 480, 800}, {480, 800}},
+        {{1441, 1600}, {1441, 1600}, {240, 0, 960, 1600}, {960, 1600}},
+        {{600, 500}, {1200, 1000}, {300, 0, 600, 1000}, {300, 500}}, // two pixels to a unit each way
+    };
+    for (const auto& [window, pixels, box, screen] : cases) {
+        const Letterbox letterbox{window, pixels};
+        EXPECT_EQ(letterbox.pixels(), box) << window.width;
+        EXPECT_EQ(letterbox.screen(), screen) << window.width;
+
+        const engine::Rect stage{0, 0, 480, 800};
+        const engine::Rect inWindow = letterbox.toWindow(stage);
+        EXPECT_EQ(inWindow.width * pixels.width / window.width, box.width) << window.width;
+        for (const engine::Point corner : {stage.topLeft(), engine::Point{480, 800}}) {
+            const engine::Point back = letterbox.toStage(letterbox.toWindow({corner.x, corner.y, 0, 0}).topLeft());
+            EXPECT_NEAR(back.x, corner.x, 0.01) << window.width;
+            EXPECT_NEAR(back.y, corner.y, 0.01) << window.width;
+        }
+        // A press on a bar touches nothing.
+        const engine::Point middle = inWindow.centre();
+        EXPECT_TRUE(letterbox.covers({inWindow.x + 0.5F, middle.y})) << window.width;
+        EXPECT_FALSE(letterbox.covers({inWindow.x - 0.5F, middle.y})) << window.width;
+        EXPECT_TRUE(letterbox.covers({middle.x, inWindow.bottom() - 0.5F})) << window.width;
+        EXPECT_FALSE(letterbox.covers({middle.x, inWindow.bottom() + 0.5F})) << window.width;
     }
 }
 

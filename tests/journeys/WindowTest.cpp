@@ -1,3 +1,7 @@
+#include "desktop/DataFolder.h"
+#include "desktop/StartFailure.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "support/GameTest.h"
 #include "support/VirtualScreen.h"
 
@@ -67,25 +71,122 @@ TEST_F(Window, TheProgramIsClickedThroughToTheHubAndQuitsThroughItsDialog) {
     EXPECT_EQ(game.status(), 0);
 }
 
-TEST_F(Window, AGameThatCannotStartSaysWhyInAWindow) {
+/// The size of what is darker than the sky within an area: of a button's outline, with what it holds.
+engine::Size darkExtent(const engine::Bitmap& picture, const engine::Rect& area) {
+    int left = picture.width();
+    int right = -1;
+    int top = picture.height();
+    int bottom = -1;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x)
+            if (const engine::Pixel seen = picture.at(x, y); seen.r + seen.g + seen.b < 300) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+}
+
+TEST_F(Window, AWindowOfAnotherShapeKeepsTheStageRoundAndUnderTheMouse) {
+    startAtTitle();
+    const Sight title = sightOf("moregameBtn");
+    const engine::Rect button = player.findAll("soundBtn").back()->stageBounds();
+    const Sight before{screenshot(), button.centre()};
+    player.tap(button.centre());
+    const Sight after{screenshot(), button.centre()};
+    const engine::Size round = darkExtent(before.screen, button);
+    ASSERT_NEAR(round.width, round.height, 2);
+
+    test::VirtualScreen wide{{1000, 1100}};
     const test::TempDir home;
-    const std::string program = std::filesystem::path{assetDir()}.replace_filename("dorva");
-    const char* sanitizing = std::getenv("ASAN_OPTIONS");
-    // As from the desktop's menu: nobody reads what it prints.
-    test::Process game{screen.commandOn(
-        {"LANG=en_US.UTF-8", std::string{"ASAN_OPTIONS="} + (sanitizing ? sanitizing : "") + ":detect_leaks=0", "sh",
-         "-c", R"(exec "$0" --data-dir "$1" </dev/null >/dev/null 2>&1)", program, home.write("file", "") + "/below"})};
+    test::Process game{
+        wide.commandOn({"LANG=en_US.UTF-8", "SDL_AUDIODRIVER=dummy",
+                        std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir", home.path()})};
     const auto within = [](const std::function<bool()>& condition) {
         for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
             if (condition())
                 return true;
         return false;
     };
-    ASSERT_TRUE(within([&] { return screen.focusWindow("Dorva's Kitchen"); }));
-    EXPECT_FALSE(game.status()) << "it waits for the player to read it";
-    screen.pressEscape();
-    EXPECT_TRUE(within([&] { return game.status().has_value(); }));
-    EXPECT_EQ(game.status(), 1);
+    ASSERT_TRUE(within([&] { return wide.matches(title.screen, title.at); }));
+
+    // Neither is large enough to draw the stage larger, so it stands at its own size in the middle, with bars on two
+    // sides. Stretched, the button would be twice as wide as it is high in the first, and a quarter higher in the
+    // second.
+    for (const engine::Size size : {engine::Size{960, 800}, engine::Size{480, 1000}}) {
+        wide.resizeWindow("Dorva's Kitchen", size);
+        const engine::Point corner{(size.width - engine::STAGE_SIZE.width) / 2,
+                                   (size.height - engine::STAGE_SIZE.height) / 2};
+        // The sound may be on or off: the button shows which.
+        const auto showing = [&](const Sight& sight) { return wide.matches(sight.screen, sight.at, corner); };
+        ASSERT_TRUE(within([&] { return showing(before) || showing(after); })) << size.width;
+        const Sight& next = showing(before) ? after : before;
+
+        const engine::Rect drawn{button.x + corner.x, button.y + corner.y, button.width, button.height};
+        const engine::Size seen = darkExtent(wide.windowPixels(), drawn);
+        EXPECT_NEAR(seen.width, round.width, 2) << size.width;
+        EXPECT_NEAR(seen.height, round.height, 2) << size.width;
+
+        wide.click(button.centre() + corner);
+        EXPECT_TRUE(within([&] { return showing(next); })) << size.width;
+    }
+}
+
+TEST_F(Window, AGameThatCannotStartSaysWhyInItsOwnWindowInThePlayersLanguage) {
+    const test::TempDir home;
+    const std::string program = std::filesystem::path{assetDir()}.replace_filename("dorva");
+    const desktop::DataFolder held{home.path() + "/held"};
+    struct Case {
+        const char* language;
+        std::string folder;
+        std::exception_ptr error;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"ko_KR", home.write("file", "") + "/below", std::make_exception_ptr(std::runtime_error{"cannot write"}),
+         "게임을 시작할 수 없어요."},
+        {"ja_JP", held.path(), std::make_exception_ptr(desktop::DataFolder::InUse{held.path()}),
+         "ゲームはすでに起動しています。"},
+    };
+    for (const auto& [language, folder, error, words] : cases) {
+        // What the message looks like where its reason does not reach, from the same message in the harness.
+        device.localeName = std::string{language}.replace(2, 1, "-");
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& each) {
+            desktop::openStartFailure(each);
+        }
+        player.wait(1s);
+        const auto fields = player.textFields();
+        const auto highest = std::min_element(fields.begin(), fields.end(), [](const auto* one, const auto* other) {
+            return one->stageBounds().y < other->stageBounds().y;
+        });
+        const auto ok = std::find_if(fields.begin(), fields.end(), [](const auto* one) { return one->text() == "OK"; });
+        ASSERT_NE(ok, fields.end());
+        ASSERT_EQ((*highest)->text(), words);
+        const Sight heading{screenshot(), test::Player::Place{**highest}.point()};
+        const Sight button{screenshot(), test::Player::Place{**ok}.point()};
+        player.tapText("OK");
+
+        const char* sanitizing = std::getenv("ASAN_OPTIONS");
+        // As from the desktop's menu: nobody reads what it prints.
+        test::Process game{
+            screen.commandOn({"LANG=" + std::string{language} + ".UTF-8",
+                              std::string{"ASAN_OPTIONS="} + (sanitizing ? sanitizing : "") + ":detect_leaks=0", "sh",
+                              "-c", R"(exec "$0" --data-dir "$1" </dev/null >/dev/null 2>&1)", program, folder})};
+        const auto within = [](const std::function<bool()>& condition) {
+            for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
+                if (condition())
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(within([&] { return sees(heading) && sees(button); })) << language;
+        EXPECT_FALSE(game.status()) << "it waits for the player to read it";
+        screen.click(button.at);
+        EXPECT_TRUE(within([&] { return game.status().has_value(); })) << language;
+        EXPECT_EQ(game.status(), 1) << language;
+    }
 }
 
 } // namespace

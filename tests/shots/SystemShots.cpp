@@ -1,8 +1,11 @@
+#include "desktop/DataFolder.h"
+#include "desktop/StartFailure.h"
 #include "desktop/system/AlertDialog.h"
 #include "desktop/system/Toast.h"
 #include "engine/storage/Storage.h"
 #include "game/base/Text.h"
 #include "game/manager/DataMgr.h"
+#include "game/manager/SaveMgr.h"
 #include "support/Shots.h"
 
 #include <filesystem>
@@ -24,6 +27,15 @@ TEST_P(Shots, AlertAndToast) {
     shoot("system-alert");
 }
 
+TEST_P(Shots, PhotoSaved) {
+    useStandIns();
+    start();
+    player.wait(3s);
+    (void)game::SaveMgr::saveFileImage(engine::runtime().captureStage({0, 0, 480, 800}), game::SaveMgr::DISH_PHOTO);
+    player.wait(0.5s);
+    shoot("photo-saved");
+}
+
 TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
     namespace fs = std::filesystem;
     const fs::path save = engine::runtime().storage().hostPath("com.zarn.velmo.data2");
@@ -42,4 +54,16 @@ TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
     game::DataMgr::getInstance().saveLocal();
     player.wait(0.5s);
     shoot("save-unwritable");
+}
+
+TEST_P(Shots, StartRefused) {
+    const std::string folder = "/home/player/.local/share/dorvas-kitchen";
+    desktop::openStartFailure(std::runtime_error{"cannot write to the data folder " + folder + ": Permission denied"});
+    player.wait(1s);
+    shoot("start-failure");
+    player.tapText("OK");
+    player.wait(0.5s);
+    desktop::openStartFailure(desktop::DataFolder::InUse{folder});
+    player.wait(1s);
+    shoot("second-start");
 }

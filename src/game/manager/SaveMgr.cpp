@@ -114,11 +114,13 @@ void saveText(std::string_view name, std::string_view text) {
 std::optional<std::string> saveFileImage(const engine::Bitmap& photo, std::string_view prefix) {
     const auto time = engine::runtime().device().wallTime().time_since_epoch().count();
     const auto path = std::string{PHOTO_FOLDER}.append(prefix) + std::to_string(time) + ".jpg";
+    // The player is told where the file really lies, which is not where a phone keeps it.
+    const auto where = storage().hostPath(path);
     if (!storage().write(path, engine::encodeJpeg(photo, JPEG_QUALITY))) {
-        showToast(NOT_SAVED.with(path));
+        showToast(NOT_SAVED.with(where));
         return std::nullopt;
     }
-    showToast(SAVED.with(path));
+    showToast(SAVED.with(where));
     ContactMgr::getInstance().mediaScan(path);
     return path;
 }

@@ -207,7 +207,10 @@ TEST_F(PlayerData, DishPhotosPageNewestFirst) {
 
     const engine::Bitmap photo{2, 2};
     const auto oldest = SaveMgr::saveFileImage(photo, SaveMgr::DISH_PHOTO).value();
-    EXPECT_THAT(toasts(), ElementsAre("File saved! " + oldest));
+    // Named where it lies on this machine, for there is no phone's gallery to look in.
+    const auto where = dataDir.path() + oldest;
+    EXPECT_THAT(toasts(), ElementsAre("File saved! " + where));
+    EXPECT_TRUE(std::filesystem::is_regular_file(where));
     for (int i = 1; i < 13; ++i) {
         tick();
         SaveMgr::saveFileImage(photo, i == 5 ? SaveMgr::WINNER_PHOTO : SaveMgr::DISH_PHOTO);
