@@ -7,6 +7,7 @@
 #include "game/cook/material/PowderSObj.h"
 #include "game/cook/tool/GasRangeObj.h"
 #include "game/cook/tool/GrillObj.h"
+#include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -74,7 +75,7 @@ Act ActGrill::layOn() {
     return bringIn("addMat", how, [this] {
         _grill.act(ToolAct::AddRoastMat, 0, 0, ROAST_PIECE);
         _grill.act(ToolAct::Fog);
-        _cook.playSound(SOUND_FRYPAN_OIL1, 999);
+        _cook.playSound(SOUND_FRYPAN_OIL1, SoundMgr::RUNNING);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "game/cook/ani/BoilAni.h"
 #include "game/cook/ani/FogAni.h"
 #include "game/cook/material/CrossFade.h"
+#include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -73,7 +74,7 @@ void PanObj::act(ToolAct key, float value, float value2) {
         break;
     case ToolAct::Boil:
         _boilAni->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
+        _cook.playSound(SOUND_POT_BOIL, SoundMgr::RUNNING);
         break;
     case ToolAct::Fog: _fogAni->init(); break;
     case ToolAct::Choco:

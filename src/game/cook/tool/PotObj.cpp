@@ -7,6 +7,7 @@
 #include "game/cook/ani/BoilAni.h"
 #include "game/cook/ani/FogAni.h"
 #include "game/cook/material/CrossFade.h"
+#include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -94,11 +95,11 @@ void PotObj::act(ToolAct key, float value) {
     case ToolAct::Fog: _fogAni->init(); break;
     case ToolAct::BoilW:
         _waterBoil->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
+        _cook.playSound(SOUND_POT_BOIL, SoundMgr::RUNNING);
         break;
     case ToolAct::BoilO:
         _oilBoil->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
+        _cook.playSound(SOUND_POT_BOIL, SoundMgr::RUNNING);
         break;
     }
 }

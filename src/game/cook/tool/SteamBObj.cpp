@@ -48,7 +48,7 @@ void SteamBObj::act(ToolAct key) {
     switch (key) {
     case ToolAct::Fog:
         _fogAni->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
+        _cook.playSound(SOUND_POT_BOIL, SoundMgr::RUNNING);
         break;
     case ToolAct::SPotato:
         dropIn(_scope, *_sPotato, POTATO, 0.2s, 50);

@@ -66,7 +66,7 @@ void SteamObj::act(ToolAct key, float value) {
         break;
     case ToolAct::Fog:
         _fogAni->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
+        _cook.playSound(SOUND_POT_BOIL, SoundMgr::RUNNING);
         break;
     }
 }

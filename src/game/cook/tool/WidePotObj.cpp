@@ -70,7 +70,7 @@ void WidePotObj::act(ToolAct key, float value, float value2) {
         break;
     case ToolAct::Boil:
         _boilAni->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
+        _cook.playSound(SOUND_POT_BOIL, SoundMgr::RUNNING);
         break;
     case ToolAct::Fog: _fogAni->init(); break;
     case ToolAct::Mat: dropMat(static_cast<int>(value2)); break;
