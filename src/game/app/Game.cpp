@@ -172,7 +172,7 @@ void Game::changeScreen(ChangeScreenId id) {
     if (!_changing.idle() || change.leaves != _nowScreen)
         return;
     if (change.leaves == ScreenName::Game)
-        AniMgr::getChar()->getCharThumb();
+        AniMgr::getChar<CharAni>()->getCharThumb();
     _curtains->showInterload();
     preloadFor(change.enters);
     _changing.after(0.4s, [this, change] { swapScreens(change); });
