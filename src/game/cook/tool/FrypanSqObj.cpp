@@ -9,6 +9,7 @@
 #include "game/cook/ani/FogAni.h"
 #include "game/cook/material/ChangeObj.h"
 #include "game/cook/material/DrawSauceObj.h"
+#include "game/cook/tool/LayerMode.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -80,7 +81,7 @@ void FrypanSqObj::act(ToolAct key, float value, float value2, const RoastShape& 
     case ToolAct::HideRoastMat: _roaster.show(false); break;
     case ToolAct::Boil: _boilAni->init(); break;
     case ToolAct::Fog: fog(); break;
-    case ToolAct::Turner: value == 0 ? bringTurner(static_cast<int>(value2)) : takeTurner(); break;
+    case ToolAct::Turner: value == turner::START ? bringTurner(static_cast<int>(value2)) : takeTurner(); break;
     case ToolAct::RemovePhisics: _roaster.clear(); break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/base/Assets.h"
 #include "game/cook/material/ChangeObj.h"
+#include "game/cook/tool/LayerMode.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -52,7 +53,7 @@ void GrillObj::act(ToolAct key, float value, float value2, const RoastShape& sha
     case ToolAct::Pepper: _roaster.season(static_cast<std::size_t>(value), value2); break;
     case ToolAct::Fog: fog(); break;
     case ToolAct::Turner:
-        if (value == 0)
+        if (value == turner::START)
             _roaster.start(
                 static_cast<int>(value2), [this] { stopRoasting(); }, [this](int /*count*/) { _callBackFunc(); });
         else

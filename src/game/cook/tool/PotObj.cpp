@@ -6,6 +6,7 @@
 #include "game/cook/Props.h"
 #include "game/cook/ani/BoilAni.h"
 #include "game/cook/material/CrossFade.h"
+#include "game/cook/tool/LayerMode.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -94,12 +95,12 @@ void PotObj::act(ToolAct key, float value) {
 }
 
 void PotObj::putIn(Clip& layer, float mode) {
-    if (mode == 2) {
+    if (mode == layer::HIDE) {
         layer.setVisible(false);
         return;
     }
     showAt(layer, layer.position());
-    if (mode == 0)
+    if (mode == layer::DROP_IN)
         tweenFrom(_scope, layer, 0.2s, {.y = layer.y() - 50, .ease = Ease::BackOut});
     _cook.playSound(SOUND_MAT_PUTDOWN);
 }
