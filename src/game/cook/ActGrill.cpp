@@ -7,6 +7,7 @@
 #include "game/cook/material/PowderSObj.h"
 #include "game/cook/tool/GasRangeObj.h"
 #include "game/cook/tool/GrillObj.h"
+#include "game/cook/tool/LayerMode.h"
 #include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
 
@@ -90,7 +91,7 @@ Act ActGrill::roast() {
     const auto start = [this](const CallBackFunc& report) {
         _roastReport = report;
         _cook.progressObj().initBar(TOTAL_ROAST);
-        _grill.act(ToolAct::Turner, 0, TOTAL_ROAST);
+        _grill.act(ToolAct::Turner, turner::START, TOTAL_ROAST);
     };
     return useTool("roastMat", start, {}, [this] { _cook.progressObj().incScore(); });
 }
