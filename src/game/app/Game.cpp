@@ -118,10 +118,10 @@ void Game::showMessage(Message message) {
 void Game::queueMessage(Message message) {
     PopMsg::getInstance().reinit(std::move(message));
 }
-void Game::showLoading() {
+void Game::showMk() {
     _curtains->setBusy(true);
 }
-void Game::hideLoading() {
+void Game::hideMk() {
     _curtains->setBusy(false);
 }
 void Game::setShopEvt(bool on) {
