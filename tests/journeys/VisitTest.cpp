@@ -106,7 +106,7 @@ TEST_F(Visit, AKitchenFromTheRankingIsOnlyShownAndHomeIsAsItWas) {
     tapAndArrive(thumbnail(1));
     EXPECT_TRUE(player.reads("いちご"));
     EXPECT_TRUE(player.sees("Wall3"));
-    EXPECT_EQ(AniMgr::getChar()->shownFashion()[FashionCate::CATE_CLOTH], 12);
+    EXPECT_EQ(AniMgr::getChar<CharAni>()->shownFashion()[FashionCate::CATE_CLOTH], 12);
     EXPECT_FALSE(player.sees("friBtn"));
     player.tap("likeBtnS0004");
     EXPECT_EQ(sounds.timesPlayed("like"), 0);
@@ -119,7 +119,7 @@ TEST_F(Visit, AKitchenFromTheRankingIsOnlyShownAndHomeIsAsItWas) {
 
     tapAndArrive("backBtn");
     EXPECT_TRUE(player.sees("Wall6"));
-    EXPECT_EQ(AniMgr::getChar()->shownFashion(), InGameConst::DEFAULT_OUTFIT);
+    EXPECT_EQ(AniMgr::getChar<CharAni>()->shownFashion(), InGameConst::DEFAULT_OUTFIT);
 }
 
 TEST_F(Visit, AClosedRankingHoldsNoThumbnails) {
@@ -153,10 +153,11 @@ TEST_F(Visit, TheGiftBoxPaysWhatItShows) {
 TEST_F(Visit, TheLookTakenOnTheWayToAFriendShowsDorvaAlone) {
     playAs("Ann");
     tapAndArrive("friBtn");
-    const engine::Bitmap taken = AniMgr::getChar()->getCharThumb();
+    const engine::Bitmap taken = AniMgr::getChar<CharAni>()->getCharThumb();
     tapAndArrive("backBtn");
     player.wait(2s);
-    EXPECT_TRUE(AniMgr::getChar()->getCharThumb(true) == taken) << "the busy indicator was on when it was taken";
+    EXPECT_TRUE(AniMgr::getChar<CharAni>()->getCharThumb(true) == taken)
+        << "the busy indicator was on when it was taken";
 }
 
 TEST(GiftBoxOdds, ADrawOnABoundaryFallsToTheSmallerPrize) {

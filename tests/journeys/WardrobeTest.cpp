@@ -19,7 +19,7 @@ using enum FashionCate;
 
 struct Wardrobe : test::GameTest {
     static DataMgr& data() { return DataMgr::getInstance(); }
-    static int shown(FashionCate slot) { return AniMgr::getChar()->shownFashion()[slot]; }
+    static int shown(FashionCate slot) { return AniMgr::getChar<CharAni>()->shownFashion()[slot]; }
 
     void enterWith(int gold) {
         startAtHub();

@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    std::shared_ptr<CharAni> _avatar = game::AniMgr::getChar();
+    std::shared_ptr<CharAni> _avatar = game::AniMgr::getChar<CharAni>();
     engine::Sprite* _page;
     engine::Sprite* _cells = nullptr;
     std::vector<engine::Bitmap> _snaps;

@@ -1,5 +1,6 @@
 #include "game/cook/CookScene.h"
 #include "game/cook/tool/FrypanSqObj.h"
+#include "game/cook/tool/LayerMode.h"
 #include "support/Cook.h"
 #include "support/MachineGestures.h"
 #include "support/Shots.h"
@@ -69,7 +70,7 @@ TEST_P(Shots, SquarePan) {
     pan.act(ToolAct::AddRoastMat, 0, 0, {.mass = 2, .xRadius = 45, .yRadius = 45, .edges = 8});
     pan.act(ToolAct::Fog);
     pan.act(ToolAct::Boil);
-    pan.act(ToolAct::Turner, 0, 100);
+    pan.act(ToolAct::Turner, game::turner::START, 100);
     player.wait(0.4s);
     shoot("squarePan-3-turner");
     player.press({300, 400});

@@ -22,8 +22,8 @@ struct FakeScreens : game::Shell, game::BoardView, game::RewardGauge {
 
     void showMessage(game::Message message) override { messages = {message.type}; }
     void queueMessage(game::Message message) override { messages.push_back(message.type); }
-    void showLoading() override { busy = true; }
-    void hideLoading() override { busy = false; }
+    void showMk() override { busy = true; }
+    void hideMk() override { busy = false; }
     void showCustomPopup(game::CustomPopupId id, game::PopupData) override { popups.push_back(id); }
     void visitFriend(const game::FriendData& kitchen, bool) override { visits.push_back(kitchen); }
     void setShopEvt(bool on) override { shopEvent = on; }

@@ -3,7 +3,6 @@
 #include "desktop/samples/SampleArt.h"
 #include "desktop/samples/SampleVideo.h"
 #include "engine/Compositor.h"
-#include "game/ui/PopExit.h"
 #include "game/util/Layout.h"
 
 #include <utility>
@@ -37,8 +36,8 @@ std::shared_ptr<Image> putUp(std::string_view picture, Point centre) {
 void fitExitDialog(const std::weak_ptr<DisplayObject>& rectangle) {
     if (const auto shown = rectangle.lock()) {
         const Size screen = runtime().classic().size();
-        shown->setScaleX(game::PopExit::scaleOn(screen) * STAGE_SIZE.width / screen.width);
-        shown->setScaleY(game::PopExit::scaleOn(screen) * STAGE_SIZE.height / screen.height);
+        shown->setScaleX(game::classicScale(screen) * STAGE_SIZE.width / screen.width);
+        shown->setScaleY(game::classicScale(screen) * STAGE_SIZE.height / screen.height);
     }
 }
 

@@ -1,14 +1,15 @@
 #include "engine/display/DisplayObject.h"
 
 #include "engine/display/Stage.h"
-#include "engine/motion/Tween.h"
 #include "engine/render/Filter.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
 
 DisplayObject::~DisplayObject() {
-    killTweensOf(*this);
+    for (const auto& tween : _tweens)
+        tween->cancel();
+    _tweens.clear();
 }
 
 void DisplayObject::centreAt(Point position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Pending.h"
 #include "engine/core/Signal.h"
 #include "engine/display/Touch.h"
 #include "engine/render/BlendMode.h"
@@ -13,7 +14,6 @@ namespace engine {
 class Painter;
 class Sprite;
 class Stage;
-class Tween;
 struct DrawState;
 struct Filter;
 
@@ -149,7 +149,8 @@ private:
     bool _visible = true;
     bool _touchable = true;
     std::shared_ptr<const Filter> _filter;
-    std::vector<std::shared_ptr<Tween>> _tweens;
+    /// The tweens of it, which it cancels when it goes.
+    std::vector<std::shared_ptr<Pending>> _tweens;
 };
 
 } // namespace engine

@@ -112,8 +112,9 @@ public:
 
     static void launch(Scope& scope, DisplayObject& target, Seconds duration, Motion motion, Direction direction) {
         std::erase_if(target._tweens, [](const auto& tween) { return !tween->live(); });
-        target._tweens.push_back(std::make_shared<Tween>(target, duration, std::move(motion), direction));
-        target._tweens.back()->run(scope);
+        const auto tween = std::make_shared<Tween>(target, duration, std::move(motion), direction);
+        target._tweens.push_back(tween);
+        tween->run(scope);
     }
 
     static void killAll(DisplayObject& target) {
@@ -133,9 +134,9 @@ private:
         for (Track& track : _tracks) {
             if (_direction == Direction::To)
                 track.from = (_target.*track.property->get)();
-            for (const auto& other : _target._tweens)
-                if (other.get() != this && other->started())
-                    other->release(track.property);
+            for (const auto& pending : _target._tweens)
+                if (auto& other = static_cast<Tween&>(*pending); &other != this && other.started())
+                    other.release(track.property);
         }
     }
 

@@ -118,10 +118,10 @@ void Game::showMessage(Message message) {
 void Game::queueMessage(Message message) {
     PopMsg::getInstance().reinit(std::move(message));
 }
-void Game::showLoading() {
+void Game::showMk() {
     _curtains->setBusy(true);
 }
-void Game::hideLoading() {
+void Game::hideMk() {
     _curtains->setBusy(false);
 }
 void Game::setShopEvt(bool on) {
@@ -172,7 +172,7 @@ void Game::changeScreen(ChangeScreenId id) {
     if (!_changing.idle() || change.leaves != _nowScreen)
         return;
     if (change.leaves == ScreenName::Game)
-        AniMgr::getChar()->getCharThumb();
+        AniMgr::getChar<CharAni>()->getCharThumb();
     _curtains->showInterload();
     preloadFor(change.enters);
     _changing.after(0.4s, [this, change] { swapScreens(change); });

@@ -36,8 +36,8 @@ public:
 
     void showMessage(Message message) override;
     void queueMessage(Message message) override;
-    void showLoading() override;
-    void hideLoading() override;
+    void showMk() override;
+    void hideMk() override;
     void showCustomPopup(CustomPopupId id, PopupData data) override;
     void visitFriend(const FriendData& kitchen, bool fromRanking) override;
     void setShopEvt(bool on) override;

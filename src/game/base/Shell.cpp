@@ -26,12 +26,12 @@ Shell& shell() {
 
 void showLoading() {
     if (current)
-        current->showLoading();
+        current->showMk();
 }
 
 void hideLoading() {
     if (current)
-        current->hideLoading();
+        current->hideMk();
 }
 
 } // namespace game

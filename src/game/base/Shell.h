@@ -49,8 +49,8 @@ public:
     virtual void queueMessage(Message message) = 0;
 
     /// The busy indicator is on or off: one hide ends any number of shows.
-    virtual void showLoading() = 0;
-    virtual void hideLoading() = 0;
+    virtual void showMk() = 0;
+    virtual void hideMk() = 0;
 
     virtual void showCustomPopup(CustomPopupId id, PopupData data = {}) = 0;
     virtual void visitFriend(const FriendData& kitchen, bool fromRanking) = 0;

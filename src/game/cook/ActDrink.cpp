@@ -134,7 +134,7 @@ Act ActDrink::pourDrink() {
                     _cook.stopSound(true);
                     if (held) {
                         _drinkObj->startDrink();
-                        _cook.playSound(SOUND_DRINK_ING, 999);
+                        _cook.playSound(SOUND_DRINK_ING, SoundMgr::RUNNING);
                         _cook.playSound(SOUND_DRINK_START);
                     } else {
                         _drinkObj->stopDrink();

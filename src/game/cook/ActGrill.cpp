@@ -7,6 +7,8 @@
 #include "game/cook/material/PowderSObj.h"
 #include "game/cook/tool/GasRangeObj.h"
 #include "game/cook/tool/GrillObj.h"
+#include "game/cook/tool/LayerMode.h"
+#include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -74,7 +76,7 @@ Act ActGrill::layOn() {
     return bringIn("addMat", how, [this] {
         _grill.act(ToolAct::AddRoastMat, 0, 0, ROAST_PIECE);
         _grill.act(ToolAct::Fog);
-        _cook.playSound(SOUND_FRYPAN_OIL1, 999);
+        _cook.playSound(SOUND_FRYPAN_OIL1, SoundMgr::RUNNING);
     });
 }
 
@@ -89,7 +91,7 @@ Act ActGrill::roast() {
     const auto start = [this](const CallBackFunc& report) {
         _roastReport = report;
         _cook.progressObj().initBar(TOTAL_ROAST);
-        _grill.act(ToolAct::Turner, 0, TOTAL_ROAST);
+        _grill.act(ToolAct::Turner, turner::START, TOTAL_ROAST);
     };
     return useTool("roastMat", start, {}, [this] { _cook.progressObj().incScore(); });
 }

@@ -140,7 +140,7 @@ Act ActMixer::turnOn() {
                               [this](double fps) { _mixture->setFps(static_cast<float>(fps)); });
                    tweenFrom(_scope, *_mixture, 0.5s, {.alpha = 0});
                    tweenTo(_scope, *_milk, 1s, {.alpha = 0});
-                   _cook.playSound(SOUND_GRIND_ING, 999);
+                   _cook.playSound(SOUND_GRIND_ING, SoundMgr::RUNNING);
                    _cook.playSound(SOUND_GRIND_START);
                })
         .sounding({})

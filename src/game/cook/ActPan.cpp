@@ -7,6 +7,7 @@
 #include "game/cook/material/ChocoObj.h"
 #include "game/cook/material/LiquidObj.h"
 #include "game/cook/tool/GasRangeObj.h"
+#include "game/cook/tool/LayerMode.h"
 #include "game/cook/tool/PanObj.h"
 #include "game/util/Layout.h"
 
@@ -54,7 +55,7 @@ void ActPan::init(int type) {
             [this, type] { _pan.act(ToolAct::Choco, static_cast<float>(type)); }),
         meltChocolate(),
         bringIn("addMat", {.prop = _brush, .home = BRUSH_HOME, .arrived = onto(&_pan), .hint = {{340, 430}, 145}},
-                [this] { _pan.act(ToolAct::Brush, 0); }),
+                [this] { _pan.act(ToolAct::Brush, brush::DIP); }),
         dipBrush(),
     });
 }
@@ -90,8 +91,8 @@ Act ActPan::dipBrush() {
                       .from = &_pan,
                       .row = BRUSH_HOME.y,
                       .hint = {{140, 430}, 205},
-                      .onGrab = [this] { _pan.act(ToolAct::Brush, 3); },
-                      .onMiss = [this] { _pan.act(ToolAct::Brush, 2); }};
+                      .onGrab = [this] { _pan.act(ToolAct::Brush, brush::HIDE); },
+                      .onMiss = [this] { _pan.act(ToolAct::Brush, brush::SHOW); }};
     return takeOut("removeMat", how, {}).preparedBy([this] { _brush->setCurrentFrame(1); }).thenWait(0.7s);
 }
 

@@ -135,7 +135,7 @@ void ActRice::startBoiling() {
     setFps(_scope, *_cock, 1s, WEIGHT_SPINNING);
     _smokeAni->setAlpha(1);
     _smokeAni->init();
-    _scope.after(1s, [this] { _cook.playSound(SOUND_RICE_STEAM, 999); });
+    _scope.after(1s, [this] { _cook.playSound(SOUND_RICE_STEAM, SoundMgr::RUNNING); });
 }
 
 void ActRice::putOut() {

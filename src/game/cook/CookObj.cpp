@@ -91,12 +91,12 @@ void CookObj::clearScene() {
     _sounds.stopAll();
     if (_stepArr.empty()) {
         showClear(ClearKind::Food);
-        AniMgr::getChar()->playAni(CharAni::ANI_COOK_COMPLETE);
+        AniMgr::getChar<CharAni>()->playAni(CharAni::ANI_COOK_COMPLETE);
         _visit.after(3s, [this] { nextScene(); });
         return;
     }
     showClear(ClearKind::Scene);
-    cheer(*AniMgr::getChar());
+    cheer(*AniMgr::getChar<CharAni>());
     _visit.after(2s, [this] { nextScene(); });
     if (_stepArr.size() >= 2)
         _interstitials.after(2.1s, [] { AdMgr::getInstance().showFullBanner(AdMgr::getInstance().fullBannerProb2()); });
@@ -123,7 +123,7 @@ void CookObj::endScene() {
 }
 
 void CookObj::moveScene(StepId id) {
-    AniMgr::getChar()->initSceneAni(CharAni::SCENE_COOK);
+    AniMgr::getChar<CharAni>()->initSceneAni(CharAni::SCENE_COOK);
     _changeAni->init();
     _visit.after(ChangeAni::TIME, [this, id] { startScene(id); });
 }

@@ -36,7 +36,7 @@ constexpr GuidePlace TAP_HINT{{240, 390}};
 
 } // namespace
 
-CustomerAct::CustomerAct(CookServices& cook) : CookScene(cook), _char(AniMgr::getChar()) {
+CustomerAct::CustomerAct(CookServices& cook) : CookScene(cook), _char(AniMgr::getChar<CharAni>()) {
     const TextureAtlas& atlas = Assets::getAtlasDeco();
     _plate = addCentred(*this, PLATE_AT, atlas.texture("dish20000"));
     _eatGuide = untouchable(addAt<Clip>(*this, {240, 200}, atlas.textures("eatGuide"), 24));

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scope.h"
 #include "engine/display/Image.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/display/RenderTexture.h"
 #include "game/cook/CookServices.h"
 
 namespace game {

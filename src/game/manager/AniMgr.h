@@ -5,8 +5,6 @@
 
 namespace game {
 
-class CharAni;
-
 /// The three factories that armatures are built from: the title's, the game's and the cooking's.
 class AniMgr : public Single<AniMgr> {
 public:
@@ -20,8 +18,8 @@ public:
     [[nodiscard]] const engine::ArmatureFactory& getFactory() const { return _game; }
     [[nodiscard]] const engine::ArmatureFactory& getFactoryCook() const { return _cook; }
 
-    /// The one avatar, made on first use. The avatar lives on a higher floor, so only its users name its type.
-    template <typename Avatar = CharAni>
+    /// The one avatar, made on first use. It lives on a higher floor, so its users name its type.
+    template <typename Avatar>
     static std::shared_ptr<Avatar> getChar() {
         return Avatar::share();
     }

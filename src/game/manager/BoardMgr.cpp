@@ -44,13 +44,13 @@ void BoardMgr::setOrderType(BoardOrder order) {
 }
 
 void BoardMgr::setDayUploadNum(int used) {
-    _uploadsUsed = std::clamp(used, 0, MAX_UPLOAD_NUM);
+    _myUploadNum = std::clamp(used, 0, MAX_UPLOAD_NUM);
 }
 
 bool BoardMgr::incUploadNum() {
-    if (_uploadsUsed == 0)
+    if (_myUploadNum == 0)
         return false;
-    --_uploadsUsed;
+    --_myUploadNum;
     return true;
 }
 
@@ -63,7 +63,7 @@ bool BoardMgr::findVote(int idx) const {
     return std::find(_votes.begin(), _votes.end(), idx) != _votes.end();
 }
 
-std::vector<NoticeData> BoardMgr::takeNoticeData(NoticeType type) {
+std::vector<NoticeData> BoardMgr::getNoticeData(NoticeType type) {
     const auto first = std::stable_partition(_notices.begin(), _notices.end(),
                                              [type](const auto& notice) { return notice.type != type; });
     std::vector taken(first, _notices.end());

@@ -42,8 +42,8 @@ public:
     void setOrderType(BoardOrder order);
 
     void setDayUploadNum(int used);
-    void countUpload() { setDayUploadNum(_uploadsUsed + 1); }
-    [[nodiscard]] int leftUploadNum() const { return MAX_UPLOAD_NUM - _uploadsUsed; }
+    void countUpload() { setDayUploadNum(_myUploadNum + 1); }
+    [[nodiscard]] int leftUploadNum() const { return MAX_UPLOAD_NUM - _myUploadNum; }
     /// Gives one used upload back; false when none was used.
     bool incUploadNum();
 
@@ -54,7 +54,7 @@ public:
 
     void setNoticeData(std::vector<NoticeData> notices) { _notices = std::move(notices); }
     /// Takes the notices of one type out of the list, in their order.
-    [[nodiscard]] std::vector<NoticeData> takeNoticeData(NoticeType type);
+    [[nodiscard]] std::vector<NoticeData> getNoticeData(NoticeType type);
 
 private:
     void listDevicePhotos(int start);
@@ -65,7 +65,7 @@ private:
     std::vector<BoardData> _page;
     int _total = 0;
     std::vector<int> _votes;
-    int _uploadsUsed = 0;
+    int _myUploadNum = 0;
     std::vector<NoticeData> _notices;
 };
 

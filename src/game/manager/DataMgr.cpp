@@ -26,6 +26,10 @@ std::size_t indexOf(auto category) {
 
 void DataMgr::init() {
     loadDayKingData();
+    loadLocal();
+}
+
+void DataMgr::loadLocal() {
     const auto object = SaveMgr::loadObject(SAVE_FILE);
     _save = object ? PlayerSave::from(*object) : PlayerSave{};
     FoodMgr::getInstance().parseSaveObj(_save.food);

@@ -114,6 +114,8 @@ public:
 private:
     static int expOfLevel(int level);
 
+    /// Reads the save file, or starts a new player where there is none.
+    void loadLocal();
     void loadDayKingData();
     void creditHearts(int hearts);
 

@@ -21,7 +21,7 @@ public:
     void decDishNum();
     [[nodiscard]] bool isFlyTime() const;
 
-    [[nodiscard]] bool isUnlocked(int item) const { return _food.unlocked.at(item); }
+    [[nodiscard]] bool getIsLockArr(int item) const { return _food.unlocked.at(item); }
     void setUnlockItem(const std::vector<int>& items);
     /// The items unlocked since the current dish began, in that order.
     [[nodiscard]] const std::vector<int>& getNewArr() const { return _newlyUnlocked; }

@@ -21,7 +21,7 @@ void FittingRoom::selectItem(ItemObj& tile) {
 
     const bool secondTap = &tile == _selectedItem;
     if (_selectedItem)
-        AniMgr::getChar()->changeAllFashion();
+        AniMgr::getChar<CharAni>()->changeAllFashion();
     forgetPreview();
 
     if (item.index == WardrobeItem::NONE) {
@@ -45,14 +45,14 @@ void FittingRoom::unselectedItem() {
     if (!_selectedItem)
         return;
     if (_selectedItem->item().slot())
-        AniMgr::getChar()->changeAllFashion();
+        AniMgr::getChar<CharAni>()->changeAllFashion();
     else
         _room.restoreBg();
     forgetPreview();
 }
 
 void FittingRoom::uploadLook(bool freshThumbnail) {
-    const auto dorva = AniMgr::getChar();
+    const auto dorva = AniMgr::getChar<CharAni>();
     dorva->getCharThumb(freshThumbnail);
     ConnectMgr::getInstance().saveData(dorva->getCharThumbPng());
 }
@@ -100,7 +100,7 @@ void FittingRoom::experienceItem(const WardrobeItem& item) {
 
 void FittingRoom::show(const WardrobeItem& item, bool store) {
     if (item.slot())
-        AniMgr::getChar()->changeOneFashion(*item.slot(), item.index, store);
+        AniMgr::getChar<CharAni>()->changeOneFashion(*item.slot(), item.index, store);
     else
         _room.changeBg(*item.category(), item.index);
 }
@@ -110,7 +110,7 @@ void FittingRoom::use(const WardrobeItem& item) {
     show(item, true);
     DataMgr& data = DataMgr::getInstance();
     if (item.slot()) {
-        data.setDorvaObj(AniMgr::getChar()->returnSaveObj());
+        data.setDorvaObj(AniMgr::getChar<CharAni>()->returnSaveObj());
         data.saveLocal();
     } else {
         data.setHouseSetValue(*item.category(), item.index);
@@ -133,7 +133,7 @@ void FittingRoom::setDorvaAni(const WardrobeItem& item) {
     const auto take = onHead              ? CharAni::ANI_BUY_CAP
                       : slot == CATE_HAND ? CharAni::ANI_BUY_TOOL
                                           : CharAni::ANI_BUY_CLOTH;
-    if (AniMgr::getChar()->playAni(take))
+    if (AniMgr::getChar<CharAni>()->playAni(take))
         playSound(onHead ? SOUND_TASTE_GOOD1 : SOUND_TASTE_GOOD0);
 }
 

@@ -16,7 +16,7 @@ namespace {
 /// Hands over the words and the action of each notice that is meant for the player's language and version.
 void forEachNotice(NoticeType type, const std::function<void(const std::string&, const std::string&)>& show) {
     const double version = AppCodes::getInstance().GAME_VERSION;
-    for (const NoticeData& notice : BoardMgr::getInstance().takeNoticeData(type)) {
+    for (const NoticeData& notice : BoardMgr::getInstance().getNoticeData(type)) {
         const std::string& words = lang() == Lang::Ko ? notice.descK : notice.descE;
         if (!words.empty() && notice.verMin <= version && version <= notice.verMax)
             show(words, notice.data);

@@ -13,7 +13,7 @@ void InCook::initialize() {
     _room.initBg();
     _room.setY(-80);
 
-    const auto avatar = AniMgr::getChar();
+    const auto avatar = AniMgr::getChar<CharAni>();
     addChildAt(avatar, 0);
     avatar->setPosition(240, 390);
     avatar->init(CharAni::SCENE_COOK);

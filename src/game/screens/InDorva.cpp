@@ -48,7 +48,7 @@ void takePhoto() {
 void InDorva::initialize() {
     _room.initBg();
     _room.setY(0);
-    const auto dorva = AniMgr::getChar();
+    const auto dorva = AniMgr::getChar<CharAni>();
     addChild(dorva);
     dorva->setPosition(240, 485);
     dorva->init(CharAni::SCENE_SHOP);

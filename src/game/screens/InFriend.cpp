@@ -96,7 +96,7 @@ void InFriend::showHost() {
     _room.setY(0);
     shell().showCustomPopup(CustomPopupId::TopInter);
 
-    const auto host = AniMgr::getChar();
+    const auto host = AniMgr::getChar<CharAni>();
     addChildAt(host, 3); // Above the dishes, the gift box and its sparkle.
     host->setPosition(240, 485);
     host->init(CharAni::SCENE_DEFAULT);
@@ -125,7 +125,7 @@ void InFriend::disposeTemporarily() {
     _visiting.clear();
     _room.restoreBg();
     _room.setY(0);
-    AniMgr::getChar()->changeAllFashion();
+    AniMgr::getChar<CharAni>()->changeAllFashion();
     _nick->destroy();
     _pile->destroy();
     _boxSparkle->clear();

@@ -90,7 +90,7 @@ void InGame::initialize() {
     _room.setY(0);
     shell().showCustomPopup(CustomPopupId::TopInter);
 
-    const auto dorva = AniMgr::getChar();
+    const auto dorva = AniMgr::getChar<CharAni>();
     addChildAt(dorva, 1); // Just above the dishes.
     dorva->setPosition(240, 485);
     dorva->init(CharAni::SCENE_DEFAULT);

@@ -6,6 +6,7 @@
 #include "game/base/Text.h"
 #include "game/manager/SoundMgr.h"
 #include "game/ui/ExitIcon.h"
+#include "game/util/Layout.h"
 #include "game/util/ZarnUtil.h"
 
 namespace game {
@@ -83,12 +84,6 @@ void PopExit::exitFunc() {
     runtime().device().quit();
 }
 
-float PopExit::scaleOn(Size screen) {
-    // The second bound keeps the buttons on a screen that is nearly square.
-    const auto [shorter, longer] = std::minmax(screen.width, screen.height);
-    return std::min(shorter / STAGE_SIZE.width, longer / STAGE_SIZE.height);
-}
-
 void PopExit::setOpen(bool open) {
     AdMgr::showMediumAd(open);
     if (_main)
@@ -100,7 +95,7 @@ void PopExit::layOut() {
     const Size screen = runtime().classic().size();
     const Arrangement& arrangement = screen.width < screen.height ? UPRIGHT : WIDE;
     setPosition(std::floor(screen.width / 2), std::floor(screen.height / 2));
-    setScale(scaleOn(screen));
+    setScale(classicScale(screen));
 
     _background->setTexture(Assets::getTexture(arrangement.background));
     _background->centreAt({});

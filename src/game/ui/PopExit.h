@@ -19,8 +19,6 @@ public:
     void loadIcon(const std::vector<ExitIconData>& rows) override;
     /// Quits the application.
     static void exitFunc();
-    /// Screen pixels to one point of the dialog.
-    static float scaleOn(engine::Size screen);
 
 private:
     void setOpen(bool open);

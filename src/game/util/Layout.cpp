@@ -1,8 +1,17 @@
 #include "game/util/Layout.h"
 
+#include "engine/Runtime.h"
 #include "game/base/Text.h"
 
+#include <algorithm>
+
 namespace game {
+
+float classicScale(engine::Size screen) {
+    // The second bound keeps the buttons on a screen that is nearly square.
+    const auto [shorter, longer] = std::minmax(screen.width, screen.height);
+    return std::min(shorter / engine::STAGE_SIZE.width, longer / engine::STAGE_SIZE.height);
+}
 
 engine::TextStyle localisedStyle(engine::TextStyle style, float japaneseSize) {
     if (lang() == Lang::Ja) {

@@ -33,6 +33,10 @@ T* untouchable(T* object) {
     return object;
 }
 
+/// Screen pixels to one point of what is laid unscaled over the game, such as the exit dialog, on a screen of that
+/// size, upright or on its side.
+[[nodiscard]] float classicScale(engine::Size screen);
+
 /// The style as it stands, or for a Japanese player in the device's face, bold, and smaller when a size is given.
 [[nodiscard]] engine::TextStyle localisedStyle(engine::TextStyle style, float japaneseSize = 0);
 

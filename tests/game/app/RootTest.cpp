@@ -39,12 +39,12 @@ TEST_F(Root, TheBusyIndicatorTakesTouchesUntilOneHide) {
     hideLoading();
     startAtTitle();
     shell().showMessage({PopMsgType::SelectNoData});
-    shell().showLoading();
-    shell().showLoading();
+    shell().showMk();
+    shell().showMk();
     player.wait(0.4s);
     player.tap("okBtn");
     EXPECT_TRUE(player.sees("okBtn") && player.sees("loadingArrow"));
-    shell().hideLoading();
+    shell().hideMk();
     player.tap("okBtn");
     EXPECT_FALSE(player.sees("okBtn") || player.sees("loadingArrow"));
 }

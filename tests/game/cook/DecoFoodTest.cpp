@@ -75,7 +75,7 @@ TEST_F(Decorating, WhatWasCookedIsNewAndTheRestIsUnlockedForGold) {
 
     EXPECT_EQ(goldAfterRestart(), 100);
     for (int item = 0; item < 16; ++item)
-        EXPECT_EQ(FoodMgr::getInstance().isUnlocked(item), item == 1 || item == 3 || item == 12) << item;
+        EXPECT_EQ(FoodMgr::getInstance().getIsLockArr(item), item == 1 || item == 3 || item == 12) << item;
 }
 
 TEST_F(Decorating, AVideoUnlocksForNothing) {
@@ -86,7 +86,7 @@ TEST_F(Decorating, AVideoUnlocksForNothing) {
     player.waitUntil([] { return !test::Player::sees("icon0_B0002"); });
 
     EXPECT_EQ(goldAfterRestart(), 0);
-    EXPECT_TRUE(FoodMgr::getInstance().isUnlocked(2));
+    EXPECT_TRUE(FoodMgr::getInstance().getIsLockArr(2));
 }
 
 TEST_F(Decorating, ADecorationStaysNearTheBoxAndTheDustbinRefundsNothing) {

@@ -71,7 +71,7 @@ TEST_F(PlayerData, AllButTheTriedItemsSurvivesARestart) {
     EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_CAP, 26));
     EXPECT_FALSE(data().getBuyCharItem(FashionCate::CATE_CAP, 1) || data().getBuyCharTmp(FashionCate::CATE_CAP, 1));
     EXPECT_EQ(data().getHouseSetValue(HouseCate::CATE_TABLE), 2);
-    EXPECT_TRUE(food().isUnlocked(3));
+    EXPECT_TRUE(food().getIsLockArr(3));
     EXPECT_THAT(food().getNewArr(), IsEmpty());
 
     data().setSvrTime(1'800'021'599);

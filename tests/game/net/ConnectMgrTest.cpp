@@ -249,8 +249,8 @@ TEST_F(Wire, TheGameInformationIsReadLenientlyAndHandedOver) {
     EXPECT_TRUE(data().adsRemoved());
     EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_CHAR, 0) && data().getBuyCharItem(FashionCate::CATE_CHAR, 2));
     EXPECT_TRUE(data().getBuyHouseItem(HouseCate::CATE_FLOOR, 0));
-    EXPECT_EQ(board().takeNoticeData(NoticeType::Picture).size(), 1U);
-    EXPECT_THAT(board().takeNoticeData(NoticeType::Picture), IsEmpty());
+    EXPECT_EQ(board().getNoticeData(NoticeType::Picture).size(), 1U);
+    EXPECT_THAT(board().getNoticeData(NoticeType::Picture), IsEmpty());
     EXPECT_FALSE(engine::runtime().http().busy());
 
     data().incGold(5);

@@ -24,7 +24,7 @@ class Avatar : public test::GameTest {
 protected:
     Avatar() {
         startAtHub();
-        engine::runtime().stage().addChild(AniMgr::getChar());
+        engine::runtime().stage().addChild(AniMgr::getChar<CharAni>());
         avatar().setPosition(240, 485);
         avatar().init(CharAni::SCENE_DEFAULT);
     }

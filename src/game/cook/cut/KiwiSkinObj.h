@@ -2,8 +2,8 @@
 
 #include "engine/core/Scope.h"
 #include "engine/display/Image.h"
+#include "engine/display/RenderTexture.h"
 #include "engine/display/Sprite.h"
-#include "engine/render/RenderTexture.h"
 
 #include <bitset>
 

@@ -95,7 +95,7 @@ void DecoFood::readLocks() {
     const FoodMgr& food = FoodMgr::getInstance();
     const std::vector<int>& fresh = food.getNewArr();
     for (DecoIcon* icon : _tabs[DECO_MAT_IDX].icons) {
-        icon->setLock(!food.isUnlocked(icon->idx()));
+        icon->setLock(!food.getIsLockArr(icon->idx()));
         icon->setNew(std::find(fresh.begin(), fresh.end(), icon->idx()) != fresh.end());
     }
 }

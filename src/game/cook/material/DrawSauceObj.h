@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/display/Image.h"
+#include "engine/display/RenderTexture.h"
 #include "engine/display/Sprite.h"
-#include "engine/render/RenderTexture.h"
 #include "game/cook/CallBackFunc.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "game/base/Assets.h"
+#include "game/manager/SoundMgr.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr Pour GLUG{.restAngle = -51,
                     .pourAngle = -105,
                     .sound = SOUND_OIL_START,
-                    .soundLoops = 999,
+                    .soundLoops = SoundMgr::RUNNING,
                     .endSound = SOUND_OIL_END,
                     .splashAfter = 0.2s,
                     .splashEndsAfter = 0.1s,

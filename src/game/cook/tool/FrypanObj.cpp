@@ -4,7 +4,6 @@
 #include "game/base/Assets.h"
 #include "game/cook/CookServices.h"
 #include "game/cook/Props.h"
-#include "game/cook/ani/FogAni.h"
 #include "game/cook/material/CrossFade.h"
 #include "game/util/Layout.h"
 
@@ -23,7 +22,7 @@ Clip* addPart(Sprite& parent, std::string_view sequence, Point at = {}) {
 } // namespace
 
 FrypanObj::FrypanObj(CookServices& cook)
-    : _cook(cook), _body(addPart(*this, "frypan", CENTRE)), _matSp(addAt<Sprite>(*this, CENTRE)),
+    : Vessel(cook), _body(addPart(*this, "frypan", CENTRE)), _matSp(addAt<Sprite>(*this, CENTRE)),
       _water(addPart(*_matSp, "frypanWater")), _sugar(addPart(*_matSp, "frypanSugar")),
       _syrup(addPart(*_matSp, "frypanSyrup", {40, 0})), _pigment(addPart(*_matSp, "frypanPigment")),
       _waterMix(addPart(*_matSp, "frypanWaterMix")), _surface(addAt<Sprite>(*_matSp, {1, 6})),
@@ -32,8 +31,7 @@ FrypanObj::FrypanObj(CookServices& cook)
     _surface->setScaleY(0.52F);
     addPart(*this, "frypanF", {240, 555});
     addPart(*this, "frypanH", {240, 695});
-    _fogAni = addAt<FogAni>(*this, {230, 350});
-    setVisible(false);
+    addFog({230, 350});
 }
 
 void FrypanObj::init() {
@@ -41,12 +39,6 @@ void FrypanObj::init() {
     for (const auto& layer : _matSp->children())
         layer->setVisible(false);
     setVisible(true);
-}
-
-void FrypanObj::destroy() {
-    _scope.clear();
-    _fogAni->destroy();
-    setVisible(false);
 }
 
 void FrypanObj::act(ToolAct key, float value, float value2) {
@@ -66,7 +58,7 @@ void FrypanObj::act(ToolAct key, float value, float value2) {
         mix(value);
         swirl(value2);
         break;
-    case ToolAct::Fog: _fogAni->init(); break;
+    case ToolAct::Fog: fog(); break;
     }
 }
 

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "engine/display/Clip.h"
-#include "engine/display/Sprite.h"
+#include "game/cook/tool/Vessel.h"
 
 namespace game {
 
-class CookServices;
-class FogAni;
-
 /// The pan in which the syrup is made. Each ingredient is a layer that appears on top of the others when the first
 /// of it arrives, and stirring lays the mixed syrup over them all. It only shows what its step tells it.
-class FrypanObj : public engine::Sprite {
+class FrypanObj : public Vessel {
 public:
     enum class ToolAct {
         Water, ///< The value is how much of it is in, from 0 to 1, as it is for the next three.
@@ -25,7 +21,6 @@ public:
 
     /// Shows the pan, empty.
     void init();
-    void destroy();
     void act(ToolAct key, float value = 0, float value2 = 0);
 
     /// The pan without its handle: where stirring counts.
@@ -38,7 +33,6 @@ private:
     void mix(float step);
     void swirl(float direction);
 
-    CookServices& _cook;
     engine::Clip* _body;
     engine::Sprite* _matSp;
     engine::Clip* _water;
@@ -48,8 +42,6 @@ private:
     engine::Clip* _waterMix;
     engine::Sprite* _surface; ///< Flattens the turning eddy into the pan's perspective.
     engine::Clip* _eddy;
-    FogAni* _fogAni = nullptr;
-    engine::Scope _scope;
 };
 
 } // namespace game

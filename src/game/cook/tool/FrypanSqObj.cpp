@@ -9,6 +9,7 @@
 #include "game/cook/ani/FogAni.h"
 #include "game/cook/material/ChangeObj.h"
 #include "game/cook/material/DrawSauceObj.h"
+#include "game/cook/tool/LayerMode.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -36,16 +37,16 @@ DrawSauceObj* addPanAndButter(Sprite& pan, CookServices& cook) {
 } // namespace
 
 FrypanSqObj::FrypanSqObj(CookServices& cook)
-    : _cook(cook), _butterSq(addPanAndButter(*this, cook)),
+    : Vessel(cook), _butterSq(addPanAndButter(*this, cook)),
       _boilAni(untouchable(addAt<BoilAni>(*this, {240, 470}, BoilAni::FRYPAN_YELLOW))),
       _roaster(PhisicsWhisk::TOOL_TOASTER, {{add<ChangeObj>(atlas().textures("roastSqMat0"))}}, TICK_EVERY),
-      _turner(addProp(*this, atlas(), "turner")), _fogAni(untouchable(addAt<FogAni>(*this, {230, 350}))) {
+      _turner(addProp(*this, atlas(), "turner")) {
+    addFog({230, 350});
     untouchable(addCentred(*this, {239, 605}, atlas().texture("frypanSqC0000")));
     // The rim lies over the pieces, and the turner and the steam over the rim.
     bringToFront(*_turner);
     bringToFront(*_fogAni);
     _turner->setPivot({40, 210});
-    setVisible(false);
 }
 
 void FrypanSqObj::init(CallBackFunc callback, int /*variant*/) {
@@ -56,8 +57,7 @@ void FrypanSqObj::init(CallBackFunc callback, int /*variant*/) {
 }
 
 void FrypanSqObj::destroy() {
-    setVisible(false);
-    _fogAni->destroy();
+    Vessel::destroy();
     _boilAni->destroy();
     _turnerScope.clear();
     killTweensOf(*_turner);
@@ -80,8 +80,8 @@ void FrypanSqObj::act(ToolAct key, float value, float value2, const RoastShape& 
     case ToolAct::ShowRoastMat: _roaster.show(true); break;
     case ToolAct::HideRoastMat: _roaster.show(false); break;
     case ToolAct::Boil: _boilAni->init(); break;
-    case ToolAct::Fog: _fogAni->init(); break;
-    case ToolAct::Turner: value == 0 ? bringTurner(static_cast<int>(value2)) : takeTurner(); break;
+    case ToolAct::Fog: fog(); break;
+    case ToolAct::Turner: value == turner::START ? bringTurner(static_cast<int>(value2)) : takeTurner(); break;
     case ToolAct::RemovePhisics: _roaster.clear(); break;
     }
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "engine/display/Sprite.h"
 #include "game/cook/CallBackFunc.h"
 #include "game/cook/tool/Roaster.h"
+#include "game/cook/tool/Vessel.h"
 
 namespace game {
 
 class BoilAni;
-class CookServices;
 class DrawSauceObj;
-class FogAni;
 
 /// A square frying pan. It spreads butter where a brush is stamped, and roasts pieces that lie loose inside its walls,
 /// where a turner pushes them about: every move of the turner over a piece roasts it a tick more. It reports the
 /// finished butter and each roasting tick alike, with a bare call.
-class FrypanSqObj : public engine::Sprite {
+class FrypanSqObj : public Vessel {
 public:
     enum class ToolAct {
         Butter,
@@ -44,13 +42,11 @@ private:
     void takeTurner();
     void followTurner(const engine::Touch& touch);
 
-    CookServices& _cook;
     CallBackFunc _callBackFunc;
     DrawSauceObj* _butterSq;
     BoilAni* _boilAni;
     Roaster _roaster;
     engine::DisplayObject* _turner;
-    FogAni* _fogAni;
     engine::Scope _turnerScope;
 };
 

@@ -1,8 +1,8 @@
 #include "game/cook/tool/GrillObj.h"
 
 #include "game/base/Assets.h"
-#include "game/cook/ani/FogAni.h"
 #include "game/cook/material/ChangeObj.h"
+#include "game/cook/tool/LayerMode.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -23,10 +23,9 @@ std::vector<std::vector<ChangeObj*>> buildGrill(Sprite& grill) {
 
 } // namespace
 
-GrillObj::GrillObj(CookServices& /*cook*/)
-    : _roaster(PhisicsWhisk::TOOL_GRILL, buildGrill(*this), TICK_EVERY),
-      _fogAni(untouchable(addAt<FogAni>(*this, {230, 320}))) {
-    setVisible(false);
+GrillObj::GrillObj(CookServices& cook)
+    : Vessel(cook), _roaster(PhisicsWhisk::TOOL_GRILL, buildGrill(*this), TICK_EVERY) {
+    addFog({230, 320});
 }
 
 void GrillObj::init(CallBackFunc callback) {
@@ -41,8 +40,7 @@ void GrillObj::stopRoasting() {
 }
 
 void GrillObj::destroy() {
-    setVisible(false);
-    _fogAni->destroy();
+    Vessel::destroy();
     _roaster.destroy();
 }
 
@@ -53,9 +51,9 @@ void GrillObj::act(ToolAct key, float value, float value2, const RoastShape& sha
     case ToolAct::HideRoastMat: _roaster.show(false); break;
     case ToolAct::Salt:
     case ToolAct::Pepper: _roaster.season(static_cast<std::size_t>(value), value2); break;
-    case ToolAct::Fog: _fogAni->init(); break;
+    case ToolAct::Fog: fog(); break;
     case ToolAct::Turner:
-        if (value == 0)
+        if (value == turner::START)
             _roaster.start(
                 static_cast<int>(value2), [this] { stopRoasting(); }, [this](int /*count*/) { _callBackFunc(); });
         else

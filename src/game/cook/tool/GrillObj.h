@@ -1,18 +1,15 @@
 #pragma once
 
-#include "engine/display/Sprite.h"
 #include "game/cook/CallBackFunc.h"
 #include "game/cook/tool/Roaster.h"
+#include "game/cook/tool/Vessel.h"
 
 namespace game {
-
-class CookServices;
-class FogAni;
 
 /// The gridiron over the range's long burner. A piece laid on it lies loose on the grill's physics, takes salt and
 /// pepper, roasts by ticks while it steams, and is lifted off by the finger. Each tick is reported to the step with a
 /// bare call.
-class GrillObj : public engine::Sprite {
+class GrillObj : public Vessel {
 public:
     enum class ToolAct {
         AddRoastMat, ///< The value is the group; the shape says how its pieces lie.
@@ -38,7 +35,6 @@ private:
 
     CallBackFunc _callBackFunc;
     Roaster _roaster;
-    FogAni* _fogAni;
 };
 
 } // namespace game

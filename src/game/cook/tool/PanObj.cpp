@@ -5,7 +5,6 @@
 #include "game/cook/CookServices.h"
 #include "game/cook/Props.h"
 #include "game/cook/ani/BoilAni.h"
-#include "game/cook/ani/FogAni.h"
 #include "game/cook/material/CrossFade.h"
 #include "game/util/Layout.h"
 
@@ -24,7 +23,7 @@ Clip* addPart(Sprite& parent, std::string_view sequence, Point at = {}) {
 
 } // namespace
 
-PanObj::PanObj(CookServices& cook) : _cook(cook) {
+PanObj::PanObj(CookServices& cook) : Vessel(cook) {
     addPart(*this, "panB", {240, 460})->setTouchable(true);
     _water = addPart(*this, "panWater", {240, 490});
     _boilAni = addAt<BoilAni>(*this, {240, 470}, BoilAni::POT_WATER);
@@ -38,8 +37,7 @@ PanObj::PanObj(CookServices& cook) : _cook(cook) {
     holder->setClipRect(Rect{0, 0, _brush->width(), _brush->height()});
     addPart(*this, "panF", {240, 559});
     addPart(*this, "panH", {240, 690});
-    _fogAni = addAt<FogAni>(*this, {230, 350});
-    setVisible(false);
+    addFog({230, 350});
 }
 
 void PanObj::init() {
@@ -51,10 +49,8 @@ void PanObj::init() {
 }
 
 void PanObj::destroy() {
-    _scope.clear();
+    Vessel::destroy();
     _boilAni->destroy();
-    _fogAni->destroy();
-    setVisible(false);
 }
 
 void PanObj::act(ToolAct key, float value, float value2) {
@@ -71,16 +67,13 @@ void PanObj::act(ToolAct key, float value, float value2) {
             dropIn(_scope, *half, half->position());
         _cook.playSound(SOUND_IRON_PUT);
         break;
-    case ToolAct::Boil:
-        _boilAni->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
-        break;
-    case ToolAct::Fog: _fogAni->init(); break;
+    case ToolAct::Boil: boil(*_boilAni); break;
+    case ToolAct::Fog: fog(); break;
     case ToolAct::Choco:
         showAt(*_choco, _choco->position());
         _choco->setCurrentFrame(static_cast<int>(value));
         _chocoMix->setCurrentFrame(static_cast<int>(value));
-        _scope.after(1s, [this] { _fogAni->init(); });
+        _scope.after(1s, [this] { fog(); });
         break;
     case ToolAct::ChocoMix:
         _matSp->setRotation(_matSp->rotation() + value2 * 0.1F);

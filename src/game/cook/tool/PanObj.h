@@ -1,18 +1,14 @@
 #pragma once
 
-#include "engine/core/Scope.h"
-#include "engine/display/Clip.h"
-#include "engine/display/Sprite.h"
+#include "game/cook/tool/Vessel.h"
 
 namespace game {
 
 class BoilAni;
-class CookServices;
-class FogAni;
 
 /// The saucepan of water with a bowl set into it, in which chocolate melts and a brush is dipped. It only shows
 /// what its step tells it.
-class PanObj : public engine::Sprite {
+class PanObj : public Vessel {
 public:
     enum class ToolAct {
         Water, ///< The value is how much of it is in, from 0 to 1.
@@ -34,7 +30,6 @@ public:
 private:
     void brush(int mode);
 
-    CookServices& _cook;
     engine::Clip* _water;
     BoilAni* _boilAni;
     engine::Clip* _ironB;
@@ -43,8 +38,6 @@ private:
     engine::Clip* _chocoMix;
     engine::Clip* _ironF;
     engine::Clip* _brush;
-    FogAni* _fogAni;
-    engine::Scope _scope;
 };
 
 } // namespace game

@@ -5,8 +5,8 @@
 #include "game/cook/CookServices.h"
 #include "game/cook/Props.h"
 #include "game/cook/ani/BoilAni.h"
-#include "game/cook/ani/FogAni.h"
 #include "game/cook/material/CrossFade.h"
+#include "game/cook/tool/LayerMode.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -26,7 +26,7 @@ Clip* addPart(Sprite& parent, std::string_view sequence, Point at = {}) {
 
 } // namespace
 
-PotObj::PotObj(CookServices& cook) : _cook(cook) {
+PotObj::PotObj(CookServices& cook) : Vessel(cook) {
     addPart(*this, "potB", {240, 425})->setTouchable(true);
     _contents = untouchable(addAt<Sprite>(*this, {240, CONTENTS_Y}));
     _oilBoil = addAt<BoilAni>(*_contents, {0, 15}, BoilAni::POT_OIL);
@@ -39,8 +39,7 @@ PotObj::PotObj(CookServices& cook) : _cook(cook) {
     _waterBoil = addAt<BoilAni>(*this, {240, 470}, BoilAni::POT_WATER);
     addPart(*this, "potF", {238, 514});
     _cover = addPart(*this, "potC", LID);
-    _fogAni = addAt<FogAni>(*this, {230, 350});
-    setVisible(false);
+    addFog({230, 350});
 }
 
 void PotObj::init() {
@@ -54,11 +53,9 @@ void PotObj::init() {
 }
 
 void PotObj::destroy() {
-    _scope.clear();
-    _fogAni->destroy();
+    Vessel::destroy();
     _oilBoil->destroy();
     _waterBoil->destroy();
-    setVisible(false);
 }
 
 void PotObj::act(ToolAct key, float value) {
@@ -90,39 +87,22 @@ void PotObj::act(ToolAct key, float value) {
         if (addAlpha(*_mix, value))
             tweenTo(_scope, *_lemon, 0.2s, {.alpha = 0});
         break;
-    case ToolAct::Cover: lid(value); break;
-    case ToolAct::Fog: _fogAni->init(); break;
-    case ToolAct::BoilW:
-        _waterBoil->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
-        break;
-    case ToolAct::BoilO:
-        _oilBoil->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
-        break;
+    case ToolAct::Cover: cover(*_cover, LID, value); break;
+    case ToolAct::Fog: fog(); break;
+    case ToolAct::BoilW: boil(*_waterBoil); break;
+    case ToolAct::BoilO: boil(*_oilBoil); break;
     }
 }
 
 void PotObj::putIn(Clip& layer, float mode) {
-    if (mode == 2) {
+    if (mode == layer::HIDE) {
         layer.setVisible(false);
         return;
     }
     showAt(layer, layer.position());
-    if (mode == 0)
+    if (mode == layer::DROP_IN)
         tweenFrom(_scope, layer, 0.2s, {.y = layer.y() - 50, .ease = Ease::BackOut});
     _cook.playSound(SOUND_MAT_PUTDOWN);
-}
-
-void PotObj::lid(float mode) {
-    _cook.playSound(SOUND_COVER_OPEN);
-    if (mode == 0) {
-        showAt(*_cover, _cover->position());
-        _cover->centreAt(LID);
-        tweenFrom(_scope, *_cover, 0.3s, {.y = _cover->y() - 100, .ease = Ease::BackOut});
-    } else {
-        tweenTo(_scope, *_cover, 0.3s, {.y = _cover->y() - 100, .alpha = 0});
-    }
 }
 
 } // namespace game

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "engine/core/Scope.h"
-#include "engine/display/Clip.h"
-#include "engine/display/Sprite.h"
+#include "game/cook/tool/Vessel.h"
 
 namespace game {
 
 class BoilAni;
-class CookServices;
-class FogAni;
 
 /// The pot on the range, in which butter melts and a milk cream is stirred. Its contents lie in one group, the later
 /// over the earlier, and rise together as the lemon liquid comes in. It only shows what its step tells it.
-class PotObj : public engine::Sprite {
+class PotObj : public Vessel {
 public:
     enum class ToolAct {
         Butter,
@@ -36,9 +32,7 @@ public:
 
 private:
     void putIn(engine::Clip& layer, float mode);
-    void lid(float mode);
 
-    CookServices& _cook;
     engine::Sprite* _contents;
     BoilAni* _oilBoil;
     engine::Clip* _butter;
@@ -49,8 +43,6 @@ private:
     engine::Clip* _mix;
     BoilAni* _waterBoil;
     engine::Clip* _cover;
-    FogAni* _fogAni;
-    engine::Scope _scope;
 };
 
 } // namespace game

@@ -1,9 +1,8 @@
 #include "game/cook/tool/SteamBObj.h"
 
 #include "game/base/Assets.h"
-#include "game/cook/CookServices.h"
 #include "game/cook/Props.h"
-#include "game/cook/ani/FogAni.h"
+#include "game/cook/tool/LayerMode.h"
 #include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
 
@@ -18,14 +17,13 @@ constexpr Point LID{240, 440};
 
 } // namespace
 
-SteamBObj::SteamBObj(CookServices& cook) : _cook(cook) {
+SteamBObj::SteamBObj(CookServices& cook) : Vessel(cook) {
     const TextureAtlas& atlas = Assets::getAtlasFurther1();
     _body = addProp(*this, atlas, "steam", {240, 475});
     _body->setTouchable(true);
     _sPotato = addProp(*this, atlas, "steamSPotato", POTATO);
     _lid = addProp(*this, atlas, "steamC", LID);
-    _fogAni = addAt<FogAni>(*this, {240, 355});
-    setVisible(false);
+    addFog({240, 355});
 }
 
 void SteamBObj::init(int variant) {
@@ -38,26 +36,17 @@ void SteamBObj::init(int variant) {
     setVisible(true);
 }
 
-void SteamBObj::destroy() {
-    _scope.clear();
-    _fogAni->destroy();
-    setVisible(false);
-}
-
 void SteamBObj::act(ToolAct key) {
     switch (key) {
     case ToolAct::Fog:
-        _fogAni->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
+        fog();
+        boilingSound();
         break;
     case ToolAct::SPotato:
         dropIn(_scope, *_sPotato, POTATO, 0.2s, 50);
         playSound(SOUND_MAT_PUTDOWN);
         break;
-    case ToolAct::Cover:
-        dropIn(_scope, *_lid, LID);
-        playSound(SOUND_COVER_OPEN);
-        break;
+    case ToolAct::Cover: cover(*_lid, LID, layer::CLOSE); break;
     }
 }
 

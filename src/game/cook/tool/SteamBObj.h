@@ -1,16 +1,12 @@
 #pragma once
 
-#include "engine/display/Clip.h"
-#include "engine/display/Sprite.h"
+#include "game/cook/tool/Vessel.h"
 
 namespace game {
 
-class CookServices;
-class FogAni;
-
 /// The steam basket on the range, in one of its looks. A sweet potato goes into it while it steams, and the lid
 /// comes down over it. It only shows what its step tells it.
-class SteamBObj : public engine::Sprite {
+class SteamBObj : public Vessel {
 public:
     enum class ToolAct {
         Fog,     ///< Steam rises, and the water boils until the step ends.
@@ -22,16 +18,12 @@ public:
 
     /// Shows the basket of that look, empty and open; a look that it does not have is the first.
     void init(int variant = 0);
-    void destroy();
     void act(ToolAct key);
 
 private:
-    CookServices& _cook;
     engine::Clip* _body;
     engine::Clip* _sPotato;
     engine::Clip* _lid;
-    FogAni* _fogAni;
-    engine::Scope _scope;
 };
 
 } // namespace game

@@ -1,9 +1,7 @@
 #include "game/cook/tool/SteamObj.h"
 
 #include "game/base/Assets.h"
-#include "game/cook/CookServices.h"
 #include "game/cook/Props.h"
-#include "game/cook/ani/FogAni.h"
 #include "game/cook/material/ChangeObj.h"
 #include "game/cook/tool/LayerMode.h"
 #include "game/manager/SoundMgr.h"
@@ -20,15 +18,14 @@ constexpr Point LID{240, 463};
 
 } // namespace
 
-SteamObj::SteamObj(CookServices& cook) : _cook(cook) {
+SteamObj::SteamObj(CookServices& cook) : Vessel(cook) {
     const TextureAtlas& atlas = Assets::getAtlasFurther1();
     addProp(*this, atlas, "steamB", {240, 461})->setTouchable(true);
     _sundae = addAt<ChangeObj>(*this, FOOD, atlas.textures("steamMat0"));
     _sundae->setTouchable(false);
     addProp(*this, atlas, "steamF", {241, 530});
     _lid = addProp(*this, atlas, "steamC", LID);
-    _fogAni = addAt<FogAni>(*this, {230, 355});
-    setVisible(false);
+    addFog({230, 355});
 }
 
 void SteamObj::init() {
@@ -39,10 +36,8 @@ void SteamObj::init() {
 }
 
 void SteamObj::destroy() {
-    _scope.clear();
-    _fogAni->destroy();
+    Vessel::destroy();
     _sundae->destroy();
-    setVisible(false);
 }
 
 void SteamObj::act(ToolAct key, float value) {
@@ -57,16 +52,10 @@ void SteamObj::act(ToolAct key, float value) {
             playSound(SOUND_MAT_PUTDOWN);
         break;
     case ToolAct::Roast: _sundae->replace(value); break;
-    case ToolAct::Cover:
-        if (value == layer::CLOSE)
-            dropIn(_scope, *_lid, LID);
-        else
-            liftAway(_scope, *_lid);
-        playSound(SOUND_COVER_OPEN);
-        break;
+    case ToolAct::Cover: cover(*_lid, LID, value); break;
     case ToolAct::Fog:
-        _fogAni->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
+        fog();
+        boilingSound();
         break;
     }
 }

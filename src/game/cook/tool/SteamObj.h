@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/display/Clip.h"
-#include "engine/display/Sprite.h"
+#include "game/cook/tool/Vessel.h"
 
 namespace game {
 
 class ChangeObj;
-class CookServices;
-class FogAni;
 
 /// The steamer on the range. A piece of food lies on its rack between the back and the front, and turns from raw to
 /// steamed under the lid while the steam rises. It only shows what its step tells it.
-class SteamObj : public engine::Sprite {
+class SteamObj : public Vessel {
 public:
     enum class ToolAct {
         Sundae, ///< The food: 0 drops it in raw, 1 shows it again, 2 hides it.
@@ -28,11 +25,8 @@ public:
     void act(ToolAct key, float value = 0);
 
 private:
-    CookServices& _cook;
     ChangeObj* _sundae;
     engine::Clip* _lid;
-    FogAni* _fogAni;
-    engine::Scope _scope;
 };
 
 } // namespace game

@@ -97,7 +97,7 @@ void WhiskerObj::switchOn() {
     _switch->setCurrentFrame(1);
     playSound(SOUND_GRIND_START);
     for (const Effect loop : {SOUND_GRIND_ING, SOUND_DOUGH_MIXER_IRON, SOUND_DOUGH_MIX_HIGH})
-        _cook.playSound(loop, 999);
+        _cook.playSound(loop, SoundMgr::RUNNING);
     whisk();
 }
 

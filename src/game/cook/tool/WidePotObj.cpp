@@ -2,10 +2,8 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "game/base/Assets.h"
-#include "game/cook/CookServices.h"
 #include "game/cook/Props.h"
 #include "game/cook/ani/BoilAni.h"
-#include "game/cook/ani/FogAni.h"
 #include "game/cook/material/CrossFade.h"
 #include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
@@ -27,7 +25,7 @@ bool reveal(DisplayObject& layer) {
 
 } // namespace
 
-WidePotObj::WidePotObj(CookServices& cook) : _cook(cook) {
+WidePotObj::WidePotObj(CookServices& cook) : Vessel(cook) {
     const TextureAtlas& atlas = Assets::getAtlasFurther1();
     addProp(*this, atlas, "widePotB", {240, 455})->setTouchable(true);
     _matSp = addAt<Sprite>(*this, {240, 465});
@@ -39,11 +37,10 @@ WidePotObj::WidePotObj(CookServices& cook) : _cook(cook) {
     _waterMix = addProp(*_matSp, atlas, "widePotWaterMix");
     _boilAni = addAt<BoilAni>(*this, {240, 450}, BoilAni::POT_WATER);
     addProp(*this, atlas, "widePotF", {240, 504});
-    _fogAni = addAt<FogAni>(*this, {230, 350});
+    addFog({230, 350});
     _splash = Assets::particles("ParticleConfigSplash", Assets::getAtlasPng().texture("eatPs0000"));
     _splash->setEmitter({240, 440});
     addChild(_splash);
-    setVisible(false);
 }
 
 void WidePotObj::init() {
@@ -55,11 +52,9 @@ void WidePotObj::init() {
 }
 
 void WidePotObj::destroy() {
-    _scope.clear();
-    _fogAni->destroy();
+    Vessel::destroy();
     _boilAni->destroy();
     _splash->clear();
-    setVisible(false);
 }
 
 void WidePotObj::act(ToolAct key, float value, float value2) {
@@ -68,11 +63,8 @@ void WidePotObj::act(ToolAct key, float value, float value2) {
         _water->setVisible(true);
         _water->setAlpha(value);
         break;
-    case ToolAct::Boil:
-        _boilAni->init();
-        _cook.playSound(SOUND_POT_BOIL, 999);
-        break;
-    case ToolAct::Fog: _fogAni->init(); break;
+    case ToolAct::Boil: boil(*_boilAni); break;
+    case ToolAct::Fog: fog(); break;
     case ToolAct::Mat: dropMat(static_cast<int>(value2)); break;
     case ToolAct::Sauce:
         reveal(*_sauce);

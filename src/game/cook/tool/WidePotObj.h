@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/display/Clip.h"
-#include "engine/display/Sprite.h"
+#include "game/cook/tool/Vessel.h"
 
 #include <array>
 
@@ -12,13 +11,11 @@ class ParticleSystem;
 namespace game {
 
 class BoilAni;
-class CookServices;
-class FogAni;
 
 /// The wide pot on the range. Water, four ingredients and a sauce show in it as layers between its back and its
 /// front, the water boils and steams, and stirring lays the finished look over them all. It only shows what its step
 /// tells it.
-class WidePotObj : public engine::Sprite {
+class WidePotObj : public Vessel {
 public:
     static constexpr int MATS = 4;
 
@@ -41,16 +38,13 @@ public:
 private:
     void dropMat(int index);
 
-    CookServices& _cook;
     engine::Sprite* _matSp;
     std::array<engine::Clip*, MATS> _mats{};
     engine::Clip* _sauce;
     engine::Clip* _water;
     engine::Clip* _waterMix;
     BoilAni* _boilAni;
-    FogAni* _fogAni;
     std::shared_ptr<engine::ParticleSystem> _splash;
-    engine::Scope _scope;
 };
 
 } // namespace game

@@ -61,7 +61,7 @@ bool ItemObj::locked() const {
 }
 
 bool ItemObj::inUse() const {
-    return _item.index == (_item.slot() ? AniMgr::getChar()->getCateFashion(*_item.slot())
+    return _item.index == (_item.slot() ? AniMgr::getChar<CharAni>()->getCateFashion(*_item.slot())
                                         : DataMgr::getInstance().getHouseSetValue(*_item.category()));
 }
 

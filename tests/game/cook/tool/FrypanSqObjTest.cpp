@@ -2,6 +2,7 @@
 
 #include "game/cook/ProgressObj.h"
 #include "game/cook/material/ChangeObj.h"
+#include "game/cook/tool/LayerMode.h"
 #include "support/CookTest.h"
 
 namespace game {
@@ -75,7 +76,7 @@ TEST_F(SquarePan, ButterIsDoneOnTheSixtiethCellItTouchesAndCanBeSpreadAgain) {
 
 TEST_F(SquarePan, APieceRoastsByTimeAndNoFurther) {
     pan().act(ToolAct::AddRoastMat, 0, 0, {.mass = 2, .xRadius = 45, .yRadius = 45, .edges = 8});
-    pan().act(ToolAct::Turner, 0, 30);
+    pan().act(ToolAct::Turner, turner::START, 30);
     EXPECT_EQ(reports, 1) << "the first tick comes at once";
     player.wait(2.85s);
     EXPECT_EQ(reports, 29);
@@ -89,7 +90,7 @@ TEST_F(SquarePan, APieceRoastsByTimeAndNoFurther) {
 
 TEST_F(SquarePan, TheTurnerPushesThePieceAboutAndRoastsItFasterButNeverOutOfThePan) {
     pan().act(ToolAct::AddRoastMat, 0, 0, {.mass = 2, .xRadius = 45, .yRadius = 45, .edges = 8});
-    pan().act(ToolAct::Turner, 0, 100);
+    pan().act(ToolAct::Turner, turner::START, 100);
     player.wait(0.35s);
     player.press({300, 400});
     // The blade's point, 20 points below the finger, chases the piece; then the finger shoves it at the walls.
@@ -109,7 +110,7 @@ TEST_F(SquarePan, TheTurnerPushesThePieceAboutAndRoastsItFasterButNeverOutOfTheP
 TEST_F(SquarePan, DestroyEndsTheRoastTheTurnerAndThePieces) {
     pan().act(ToolAct::AddRoastMat, 0, 0, {});
     pan().act(ToolAct::Fog);
-    pan().act(ToolAct::Turner, 0, 100);
+    pan().act(ToolAct::Turner, turner::START, 100);
     player.wait(0.5s);
     const int before = reports;
     pan().destroy();
@@ -121,7 +122,7 @@ TEST_F(SquarePan, DestroyEndsTheRoastTheTurnerAndThePieces) {
     pan().init({});
     EXPECT_FALSE(test::Player::sees("turner0000"));
     EXPECT_FALSE(test::Player::sees("roastSqMat0"));
-    pan().act(ToolAct::Turner, 0, 10);
+    pan().act(ToolAct::Turner, turner::START, 10);
     player.wait(2s);
     EXPECT_EQ(pan().phisics().bodiesInSpace(), 0U) << "a roast with no piece moves nothing";
 }

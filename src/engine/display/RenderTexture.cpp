@@ -1,4 +1,4 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/display/RenderTexture.h"
 
 #include "engine/display/DisplayObject.h"
 #include "engine/render/Painter.h"
