@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace engine::amf3 {
 
@@ -210,7 +211,10 @@ private:
         Object members;
         for (const auto& name : shape.sealed) {
             spend(name.size());
-            members.push_back({name, read()});
+            auto value = read();
+            // No reader can ask for it, and written back it would end the members before those that follow it.
+            if (!name.empty())
+                members.push_back({name, std::move(value)});
         }
         if (shape.dynamic)
             readNamed(members);

@@ -38,8 +38,8 @@ struct Member {
 /// Whole numbers take the integer form where they fit its 29 bits.
 [[nodiscard]] std::string encode(const Value& value);
 
-/// Reads the first value of the bytes, with whatever references and sealed members another encoder used. None for
-/// input that is cut short, cyclic, nested too deeply or that would grow huge.
+/// Reads the first value of the bytes, with whatever references and sealed members another encoder used, leaving out
+/// members without a name. None for input that is cut short, cyclic, nested too deeply or that would grow huge.
 [[nodiscard]] std::optional<Value> decode(std::string_view bytes);
 
 } // namespace engine::amf3
