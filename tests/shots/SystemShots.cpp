@@ -3,6 +3,7 @@
 #include "engine/storage/Storage.h"
 #include "game/base/Text.h"
 #include "game/manager/DataMgr.h"
+#include "support/Damage.h"
 #include "support/Shots.h"
 
 #include <filesystem>
@@ -27,8 +28,7 @@ TEST_P(Shots, AlertAndToast) {
 TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
     namespace fs = std::filesystem;
     const fs::path save = engine::runtime().storage().hostPath("com.zarn.velmo.data2");
-    fs::create_directories(save.parent_path());
-    fs::create_symlink(save.filename(), save);
+    test::makeUnreadable(save);
     useStandIns();
     start();
     player.waitFor("bgPattern");

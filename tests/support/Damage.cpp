@@ -1,6 +1,7 @@
 #include "support/Damage.h"
 
 #include <array>
+#include <filesystem>
 
 namespace test {
 
@@ -56,6 +57,12 @@ std::string damaged(std::string bytes, engine::Random& dice) {
     for (int left = 1 + dice.below(staysJson ? 12 : 3); left > 0 && !bytes.empty(); --left)
         (staysJson ? replaceValue : mangle)(bytes, dice.below(static_cast<int>(bytes.size())), dice);
     return bytes;
+}
+
+void makeUnreadable(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path{path}.parent_path());
+    // This process's memory, of which a read from the start fails: nothing is mapped there.
+    std::filesystem::create_symlink("/proc/self/mem", path);
 }
 
 } // namespace test

@@ -107,8 +107,9 @@ public:
 
 private:
     static constexpr int DEEPEST = 32;
-    /// References are read as copies, so a few bytes could otherwise fill the memory.
-    static constexpr std::size_t LARGEST = 4U << 20U;
+    /// References are read as copies, so a few bytes could otherwise fill the memory. Every byte read is spent at
+    /// least once, so this also bounds how far the bytes are read.
+    static constexpr std::size_t LARGEST = LONGEST;
 
     struct Traits {
         bool dynamic = false;
@@ -260,7 +261,7 @@ std::string encode(const Value& value) {
 
 std::optional<Value> decode(std::string_view bytes) {
     try {
-        return Reader{bytes}.read();
+        return Reader{bytes.substr(0, LONGEST)}.read();
     } catch (const Reader::Malformed&) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ struct Member {
     std::string name;
     Value value;
 };
+
+/// The most bytes that `decode` reads: a value that would need more is refused, so a reader need take no more.
+inline constexpr std::size_t LONGEST = 4U << 20U;
 
 /// Whole numbers take the integer form where they fit its 29 bits.
 [[nodiscard]] std::string encode(const Value& value);
