@@ -1,3 +1,4 @@
+#include "desktop/BuiltInServer.h"
 #include "desktop/system/AlertDialog.h"
 #include "desktop/system/Toast.h"
 #include "engine/storage/Storage.h"
@@ -42,4 +43,16 @@ TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
     game::DataMgr::getInstance().saveLocal();
     player.wait(0.5s);
     shoot("save-unwritable");
+}
+
+TEST_P(Shots, ServerRecordsThatStartOver) {
+    const test::TempDir folder;
+    folder.write("server.db", "no database");
+    desktop::BuiltInServer server{{.dataDir = folder.path(), .assetDir = assetDir()}};
+    serverAddress = server.get()->address();
+    useStandIns();
+    start();
+    server.tellPlayer();
+    player.wait(1s);
+    shoot("server-records-started-over");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 
+#include <array>
 #include <string>
 
 namespace test {
@@ -11,5 +12,18 @@ namespace test {
 
 /// Puts at the path a file that opens but cannot be read, as on a failing disk.
 void makeUnreadable(const std::string& path);
+
+/// A way in which the server's database comes to harm.
+struct DatabaseDamage {
+    const char* what;
+    /// Leaves server.db in the folder, which holds a server's database, harmed in this way.
+    void (*harm)(const std::string& folder);
+};
+
+/// Random bytes, a file cut short, a folder in its place, and a database with damaged pages.
+extern const std::array<DatabaseDamage, 4> DATABASE_DAMAGES;
+
+/// Makes the database that a server leaves in the folder, with sample kitchens and their pictures.
+void makeServerDatabase(const std::string& folder);
 
 } // namespace test
