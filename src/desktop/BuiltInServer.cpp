@@ -37,10 +37,14 @@ void keepAside(const std::string& database) {
     auto kept = database + ".damaged";
     for (int copy = 2; !free(kept); ++copy)
         kept = database + ".damaged" + std::to_string(copy);
+    bool moved = true;
     for (const char* part : PARTS)
-        if (taken(database + part) && std::rename((database + part).c_str(), (kept + part).c_str()) != 0)
+        if (taken(database + part) && std::rename((database + part).c_str(), (kept + part).c_str()) != 0) {
             std::fprintf(stderr, "Cannot move %s%s: %s\n", database.c_str(), part, std::strerror(errno));
-    std::fprintf(stderr, "The server's records start over, and the old ones are kept as %s\n", kept.c_str());
+            moved = false;
+        }
+    if (moved)
+        std::fprintf(stderr, "The server's records start over, and the old ones are kept as %s\n", kept.c_str());
 }
 
 } // namespace

@@ -16,7 +16,7 @@ void makeUnreadable(const std::string& path);
 /// A way in which the server's database comes to harm.
 struct DatabaseDamage {
     const char* what;
-    /// Leaves server.db in the folder, which holds a server's database, harmed in this way.
+    /// Leaves server.db in the folder harmed in this way, making a real database there first where it needs one.
     void (*harm)(const std::string& folder);
 };
 
