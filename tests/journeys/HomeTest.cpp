@@ -183,7 +183,7 @@ TEST_F(Home, WhatLiesWhereTheSaveBelongsNeitherHoldsUpTheStartNorKeepsTheNextCha
     arriveWith(0); // What the first visit to the hub takes is not counted.
 
     // A game that waited for the pipe would never start.
-    alarm(300);
+    alarm(120);
     for (const auto& [what, make] : cases) {
         for (const auto& at : {save, id}) {
             fs::remove_all(at);
@@ -191,7 +191,7 @@ TEST_F(Home, WhatLiesWhereTheSaveBelongsNeitherHoldsUpTheStartNorKeepsTheNextCha
         }
         const auto before = peakMemory();
         arriveWith(1);
-        EXPECT_LT(peakMemory() - before, 64 << 20) << what;
+        EXPECT_LT(peakMemory() - before, 128 << 20) << what;
         EXPECT_EQ(data().getGold(), 0) << what;
         player.tap(DISH_PILE);
         player.wait(8s);

@@ -78,6 +78,7 @@ Storage::Reading Storage::load(std::string_view path, std::size_t most) const {
         return {.notAFile = true};
 
     std::string bytes;
+    bytes.reserve(std::min<std::size_t>(most, status.st_size));
     char buffer[BUFSIZ];
     while (bytes.size() < most) {
         const auto count = ::read(file.get(), buffer, std::min(sizeof buffer, most - bytes.size()));
