@@ -13,12 +13,11 @@ namespace desktop {
 
 namespace {
 
-std::unique_ptr<server::Server> startServer(const Options& options, const DataFolder& folder,
-                                            const AssetFolder& assets) {
+BuiltInServer startServer(const Options& options, const DataFolder& folder, const AssetFolder& assets) {
     if (!options.gameServer.empty() && !options.uploadServer.empty())
-        return nullptr;
-    return std::make_unique<server::Server>(server::Settings{
-        .dataDir = folder.path() + "/server", .assetDir = assets.path(), .contentFile = options.serverContent});
+        return {};
+    return BuiltInServer{server::Settings{
+        .dataDir = folder.path() + "/server", .assetDir = assets.path(), .contentFile = options.serverContent}};
 }
 
 game::Servers addressesOf(const Options& options, const server::Server* builtIn) {
@@ -43,6 +42,7 @@ Host::Host(const Options& options)
       }),
       _events(_window, _runtime), _game(addressesOf(options, _server.get())) {
     _window.setIcon(engine::Texture::fromFile(_assets.path() + "/system/icon.png").toBitmap());
+    _server.tellPlayer();
 }
 
 void Host::run() {

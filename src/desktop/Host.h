@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/AssetFolder.h"
+#include "desktop/BuiltInServer.h"
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/WindowEvents.h"
@@ -8,7 +9,6 @@
 #include "engine/audio/SdlMixer.h"
 #include "engine/render/GlWindow.h"
 #include "game/app/Main.h"
-#include "server/Server.h"
 
 namespace desktop {
 
@@ -38,7 +38,7 @@ private:
     AssetFolder _assets{AssetFolder::standardPath()};
     DataFolder _folder;
     engine::GlWindow _window;
-    std::unique_ptr<server::Server> _server;
+    BuiltInServer _server;
     engine::SdlMixer _mixer;
     DesktopDevice _device;
     engine::Runtime _runtime;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace server {
@@ -34,19 +35,38 @@ Database::Row readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// What the file holds, or that it is not a file at all, rather than what the moment does.
+bool isDamage(int code) {
+    const int kind = code & 0xFF;
+    return kind == SQLITE_CANTOPEN || kind == SQLITE_NOTADB || kind == SQLITE_CORRUPT;
+}
+
 } // namespace
 
 Database::Database(const std::string& path) {
     sqlite3* opened = nullptr;
     int code = sqlite3_open(path.c_str(), &opened);
     _db = {opened, sqlite3_close};
-    sqlite3_busy_timeout(opened, 5000);
-    // Each commit reaches the disk before it returns, so that what was answered outlasts a power cut too. A file that
-    // is not a database shows here, and its owner is told which one to put aside.
-    if (code == SQLITE_OK)
-        code = sqlite3_exec(opened, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK)
-        throw std::runtime_error{"cannot open the database " + path + ": " + sqlite3_errmsg(opened)};
+    std::string verdict;
+    try {
+        check(code);
+        sqlite3_busy_timeout(opened, 5000);
+        // Before anything is written. A damaged page would otherwise be come upon by some later request, or never.
+        verdict = cell("PRAGMA quick_check(1)").text;
+        // Each commit reaches the disk before it returns, so that what was answered outlasts a power cut too.
+        if (verdict == "ok")
+            script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    } catch (const std::runtime_error&) {
+        if (!isDamage(sqlite3_errcode(opened)))
+            throw;
+        verdict = sqlite3_errmsg(opened);
+    }
+    if (verdict != "ok") {
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+        // Closing would otherwise move its log into it.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        throw DamagedDatabase{path, verdict};
+    }
 }
 
 void Database::script(Sql sql) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,14 @@
 struct sqlite3;
 
 namespace server {
+
+/// A database file that cannot be opened, or whose pages fail SQLite's quick check. It is left as it was.
+struct DamagedDatabase : std::runtime_error {
+    DamagedDatabase(const std::string& path, const std::string& reason)
+        : std::runtime_error{"the database " + path + " is damaged: " + reason}, file(path) {}
+
+    std::string file;
+};
 
 /// The server's SQLite file. Statements are literals and values are always bound, so nothing that a client sends can
 /// become SQL. Every failure throws. One thread at a time.
@@ -34,6 +43,7 @@ public:
     };
     using Row = std::vector<Cell>;
 
+    /// Throws `DamagedDatabase` for a file that cannot be opened or is damaged.
     explicit Database(const std::string& path);
 
     /// Runs statements that take no values, such as a schema.

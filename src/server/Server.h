@@ -30,7 +30,8 @@ struct StoreListing {
 /// destruction.
 class Server {
 public:
-    /// Throws `std::runtime_error` with one clear line when the folder, the content or the port cannot be had.
+    /// Throws `std::runtime_error` with one clear line when the folder, the content or the port cannot be had, and
+    /// its `DamagedDatabase` when the database cannot be opened or is damaged.
     explicit Server(Settings settings);
     ~Server();
 

@@ -1,3 +1,4 @@
+#include "server/Database.h"
 #include "server/Server.h"
 
 #include <CLI/CLI.hpp>
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
         serveUntilStopped(std::move(settings));
     } catch (const CLI::Success& help) {
         return app.exit(help);
+    } catch (const server::DamagedDatabase& damage) {
+        std::cerr << "dorva-server: " << damage.what() << ". It is left as it is: mend it, or move it away with its"
+                  << " -wal and -shm files to start on an empty one.\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "dorva-server: " << error.what() << '\n';
         return 1;

@@ -1,4 +1,5 @@
 #include "engine/display/Image.h"
+#include "engine/storage/Storage.h"
 #include "game/base/Shell.h"
 #include "game/base/Text.h"
 #include "game/manager/DataMgr.h"
@@ -8,6 +9,12 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace game {
 namespace {
@@ -150,6 +157,50 @@ TEST_F(Home, HelpTopicsOpenInPlaceAndAreClosedAgainNextTime) {
         EXPECT_GT(player.findAll("popBar").back()->stageBounds().y, lastTopic + 50);
         player.tap("xBtn");
     }
+}
+
+TEST_F(Home, WhatLiesWhereTheSaveBelongsNeitherHoldsUpTheStartNorKeepsTheNextChangeFromBeingSaved) {
+    namespace fs = std::filesystem;
+    const auto placeOf = [](const char* name) { return fs::path{engine::runtime().storage().hostPath(name)}; };
+    const fs::path save = placeOf("com.zarn.velmo.data2");
+    const fs::path id = placeOf("com.zarn.tl.data1");
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+        {"links in a circle", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }},
+        {"an endless device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a huge file",
+         [](const fs::path& at) {
+             std::ofstream{at}.close();
+             fs::resize_file(at, 1ULL << 30);
+         }},
+    };
+    const auto peakMemory = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return std::int64_t{usage.ru_maxrss} << 10;
+    };
+    arriveWith(0); // What the first visit to the hub takes is not counted.
+
+    // A game that waited for the pipe would never start.
+    alarm(120);
+    for (const auto& [what, make] : cases) {
+        for (const auto& at : {save, id}) {
+            fs::remove_all(at);
+            make(at);
+        }
+        const auto before = peakMemory();
+        arriveWith(1);
+        EXPECT_LT(peakMemory() - before, 128 << 20) << what;
+        EXPECT_EQ(data().getGold(), 0) << what;
+        player.tap(DISH_PILE);
+        player.wait(8s);
+        startAtTitle();
+        EXPECT_EQ(data().getGold(), 100) << what;
+        std::error_code unreadable;
+        EXPECT_TRUE(fs::is_regular_file(id, unreadable)) << what;
+    }
+    alarm(0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/net/Url.h"
 #include "engine/render/Codec.h"
 #include "server/Database.h"
+#include "support/Damage.h"
 #include "support/Socket.h"
 #include "support/TempDir.h"
 
@@ -443,7 +444,7 @@ TEST_F(StandIn, ADamagedDatabaseIsNamedAndLeftAlone) {
         start();
         ADD_FAILURE() << "started";
     } catch (const std::runtime_error& refusal) {
-        EXPECT_THAT(refusal.what(), HasSubstr("cannot open the database " + path));
+        EXPECT_THAT(refusal.what(), HasSubstr("the database " + path + " is damaged"));
     }
     std::ifstream kept{path, std::ios::binary};
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>{kept}, {}), damaged);
@@ -452,6 +453,26 @@ TEST_F(StandIn, ADamagedDatabaseIsNamedAndLeftAlone) {
 TEST_F(StandIn, EachCommitIsWrittenThroughToTheDisk) {
     // A power cut cannot be staged here. In write-ahead mode only the full setting syncs the log on every commit.
     EXPECT_EQ(Database{dir.path() + "/other.db"}.cell("PRAGMA synchronous").number, 2);
+}
+
+TEST(Program, RefusesADamagedDatabaseAndLeavesItAsItIs) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorva-server");
+    for (const auto& [what, harm] : test::DATABASE_DAMAGES) {
+        const test::TempDir dir;
+        harm(dir.path());
+        const auto database = dir.path() + "/server.db";
+        const auto before = dir.read("server.db");
+        // One that started would be stopped.
+        const auto command = "timeout 60 '" + program + "' --port 0 --data-dir '" + dir.path() + "' 2>&1";
+        std::unique_ptr<FILE, int (*)(FILE*)> output{popen(command.c_str(), "r"), pclose};
+        std::string said(1000, '\0');
+        said.resize(std::fread(said.data(), 1, said.size(), output.get()));
+        const int status = pclose(output.release());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << what;
+        EXPECT_THAT(said, testing::StartsWith("dorva-server: the database " + database + " is damaged")) << what;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << what;
+        EXPECT_TRUE(dir.read("server.db") == before) << what;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "desktop/BuiltInServer.h"
 #include "desktop/DataFolder.h"
 #include "desktop/StartFailure.h"
 #include "desktop/system/AlertDialog.h"
@@ -6,6 +7,7 @@
 #include "game/base/Text.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/SaveMgr.h"
+#include "support/Damage.h"
 #include "support/Shots.h"
 
 #include <filesystem>
@@ -39,8 +41,7 @@ TEST_P(Shots, PhotoSaved) {
 TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
     namespace fs = std::filesystem;
     const fs::path save = engine::runtime().storage().hostPath("com.zarn.velmo.data2");
-    fs::create_directories(save.parent_path());
-    fs::create_symlink(save.filename(), save);
+    test::makeUnreadable(save);
     useStandIns();
     start();
     player.waitFor("bgPattern");
@@ -66,4 +67,16 @@ TEST_P(Shots, StartRefused) {
     desktop::openStartFailure(desktop::DataFolder::InUse{folder});
     player.wait(1s);
     shoot("second-start");
+}
+
+TEST_P(Shots, ServerRecordsThatStartOver) {
+    const test::TempDir folder;
+    folder.write("server.db", "no database");
+    desktop::BuiltInServer server{{.dataDir = folder.path(), .assetDir = assetDir()}};
+    serverAddress = server.get()->address();
+    useStandIns();
+    start();
+    server.tellPlayer();
+    player.wait(1s);
+    shoot("server-records-started-over");
 }

@@ -1,6 +1,11 @@
 #include "support/Damage.h"
 
+#include "server/Server.h"
+#include "support/Harness.h"
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 namespace test {
 
@@ -56,6 +61,46 @@ std::string damaged(std::string bytes, engine::Random& dice) {
     for (int left = 1 + dice.below(staysJson ? 12 : 3); left > 0 && !bytes.empty(); --left)
         (staysJson ? replaceValue : mangle)(bytes, dice.below(static_cast<int>(bytes.size())), dice);
     return bytes;
+}
+
+void makeUnreadable(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path{path}.parent_path());
+    // This process's memory, of which a read from the start fails: nothing is mapped there.
+    std::filesystem::create_symlink("/proc/self/mem", path);
+}
+
+const std::array<DatabaseDamage, 4> DATABASE_DAMAGES{{
+    {"random bytes",
+     [](const std::string& folder) {
+         engine::Random dice{7};
+         std::string bytes(64 << 10, '\0');
+         for (char& byte : bytes)
+             byte = static_cast<char>(dice.below(256));
+         std::ofstream{folder + "/server.db", std::ios::binary} << bytes;
+     }},
+    {"cut",
+     [](const std::string& folder) {
+         makeServerDatabase(folder);
+         std::filesystem::resize_file(folder + "/server.db", std::filesystem::file_size(folder + "/server.db") / 2);
+     }},
+    {"a folder", [](const std::string& folder) { std::filesystem::create_directories(folder + "/server.db/x"); }},
+    {"damaged pages",
+     [](const std::string& folder) {
+         makeServerDatabase(folder);
+         // Where each of the last pages begins, which tells what the page holds.
+         const auto file = folder + "/server.db";
+         std::fstream database{file, std::ios::in | std::ios::out | std::ios::binary};
+         std::array<unsigned char, 2> size{};
+         database.seekg(16).read(reinterpret_cast<char*>(size.data()), 2);
+         const std::size_t pageSize = size[0] << 8 | size[1];
+         const std::size_t pages = std::filesystem::file_size(file) / pageSize;
+         for (std::size_t page = pages - 3; page < pages; ++page)
+             database.seekp(static_cast<std::streamoff>(page * pageSize)) << std::string(100, 'Z');
+     }},
+}};
+
+void makeServerDatabase(const std::string& folder) {
+    const server::Server made{{.dataDir = folder, .assetDir = Harness::assetDir()}};
 }
 
 } // namespace test

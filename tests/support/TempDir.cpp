@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace test {
 
@@ -20,6 +21,14 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
     std::filesystem::create_directories(file.parent_path());
     std::ofstream{file, std::ios::binary} << bytes;
     return file;
+}
+
+std::string TempDir::read(const std::string& name) const {
+    const std::filesystem::path file = _path + "/" + name;
+    if (std::filesystem::is_directory(file))
+        return "";
+    std::ifstream bytes{file, std::ios::binary};
+    return {std::istreambuf_iterator<char>{bytes}, {}};
 }
 
 } // namespace test

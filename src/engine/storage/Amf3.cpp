@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace engine::amf3 {
 
@@ -106,8 +107,9 @@ public:
 
 private:
     static constexpr int DEEPEST = 32;
-    /// References are read as copies, so a few bytes could otherwise fill the memory.
-    static constexpr std::size_t LARGEST = 4U << 20U;
+    /// References are read as copies, so a few bytes could otherwise fill the memory. Every byte read is spent at
+    /// least once, so this also bounds how far the bytes are read.
+    static constexpr std::size_t LARGEST = LONGEST;
 
     struct Traits {
         bool dynamic = false;
@@ -210,7 +212,10 @@ private:
         Object members;
         for (const auto& name : shape.sealed) {
             spend(name.size());
-            members.push_back({name, read()});
+            auto value = read();
+            // No reader can ask for it, and written back it would end the members before those that follow it.
+            if (!name.empty())
+                members.push_back({name, std::move(value)});
         }
         if (shape.dynamic)
             readNamed(members);
@@ -256,7 +261,7 @@ std::string encode(const Value& value) {
 
 std::optional<Value> decode(std::string_view bytes) {
     try {
-        return Reader{bytes}.read();
+        return Reader{bytes.substr(0, LONGEST)}.read();
     } catch (const Reader::Malformed&) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,11 +36,14 @@ struct Member {
     Value value;
 };
 
+/// The most bytes that `decode` reads: a value that would need more is refused, so a reader need take no more.
+inline constexpr std::size_t LONGEST = 4U << 20U;
+
 /// Whole numbers take the integer form where they fit its 29 bits.
 [[nodiscard]] std::string encode(const Value& value);
 
-/// Reads the first value of the bytes, with whatever references and sealed members another encoder used. None for
-/// input that is cut short, cyclic, nested too deeply or that would grow huge.
+/// Reads the first value of the bytes, with whatever references and sealed members another encoder used, leaving out
+/// members without a name. None for input that is cut short, cyclic, nested too deeply or that would grow huge.
 [[nodiscard]] std::optional<Value> decode(std::string_view bytes);
 
 } // namespace engine::amf3

@@ -1,6 +1,7 @@
 #include "engine/storage/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,24 @@ namespace fs = std::filesystem;
 namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+/// An open file of the system's, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : _number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_number >= 0)
+            close(_number);
+    }
+
+    explicit operator bool() const { return _number >= 0; }
+    [[nodiscard]] int get() const { return _number; }
+
+private:
+    int _number;
+};
 
 File open(const std::string& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};
@@ -42,16 +61,34 @@ bool Storage::exists(std::string_view path) const {
     return access(hostPath(path).c_str(), F_OK) == 0;
 }
 
-Storage::Reading Storage::load(std::string_view path) const {
-    const auto file = open(hostPath(path), "rbe");
-    if (!file)
-        return {.missing = errno == ENOENT || errno == ENOTDIR};
-    std::string bytes;
-    char buffer[BUFSIZ];
-    while (const auto count = std::fread(buffer, 1, sizeof buffer, file.get()))
-        bytes.append(buffer, count);
-    if (std::ferror(file.get()) != 0)
+Storage::Reading Storage::load(std::string_view path, std::size_t most) const {
+    const auto target = hostPath(path);
+    // Without waiting: a pipe would otherwise hold the game until something wrote into it.
+    const Descriptor file{::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat status {};
+    if (!file) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {.missing = true};
+        const bool found = stat(target.c_str(), &status) == 0;
+        return {.notAFile = found ? !S_ISREG(status.st_mode) : errno == ELOOP};
+    }
+    if (fstat(file.get(), &status) != 0)
         return {};
+    if (!S_ISREG(status.st_mode))
+        return {.notAFile = true};
+
+    std::string bytes;
+    bytes.reserve(std::min<std::size_t>(most, status.st_size));
+    char buffer[BUFSIZ];
+    while (bytes.size() < most) {
+        const auto count = ::read(file.get(), buffer, std::min(sizeof buffer, most - bytes.size()));
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return {};
+        if (count > 0)
+            bytes.append(buffer, count);
+    }
     return {.bytes = std::move(bytes)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,13 +17,17 @@ public:
     /// A file's bytes, or why there are none.
     struct Reading {
         std::optional<std::string> bytes;
-        /// There is no such file. Otherwise a file without bytes is there but could not be read: no permission, too
-        /// many open files or a failing disk, and its bytes may well be sound.
+        /// There is no such file.
         bool missing = false;
+        /// What lies there is no file: a folder, a device, a pipe, or links that lead round in a circle. It will be
+        /// the same at the next start. Otherwise a file without bytes is there but could not be read: no
+        /// permission, too many open files or a failing disk, and its bytes may well be sound.
+        bool notAFile = false;
     };
 
     [[nodiscard]] bool exists(std::string_view path) const;
-    [[nodiscard]] Reading load(std::string_view path) const;
+    /// Reads no more than the first `most` bytes, and never waits for what is no file.
+    [[nodiscard]] Reading load(std::string_view path, std::size_t most = std::numeric_limits<std::size_t>::max()) const;
     /// None when the file is missing or cannot be read.
     [[nodiscard]] std::optional<std::string> read(std::string_view path) const { return load(path).bytes; }
     /// The names in a folder, sorted; none for a missing folder.

@@ -61,10 +61,13 @@ std::string bigEndian(std::uint32_t number, int size) {
     return bytes;
 }
 
-/// None for a missing file and for one that cannot be read, which is then left alone.
-std::optional<std::string> readKept(std::string_view name) {
-    auto reading = storage().load(name);
-    if (!reading.bytes && !reading.missing)
+/// The first bytes of a file, as many as its reader could use. None for a missing file; for one that cannot be read,
+/// which is then left alone; and for what is no file at all, which is set aside so that the next save can be kept.
+std::optional<std::string> readKept(std::string_view name, std::size_t most) {
+    auto reading = storage().load(name, most);
+    if (reading.notAFile)
+        storage().setAside(name);
+    else if (!reading.bytes && !reading.missing)
         Mishaps::getInstance().noteUnreadable(name);
     return std::move(reading.bytes);
 }
@@ -83,7 +86,7 @@ void saveObject(std::string_view name, const engine::amf3::Value& object) {
 }
 
 std::optional<engine::amf3::Value> loadObject(std::string_view name) {
-    const auto bytes = readKept(name);
+    const auto bytes = readKept(name, engine::amf3::LONGEST);
     if (!bytes)
         return std::nullopt;
     auto value = engine::amf3::decode(*bytes);
@@ -98,7 +101,7 @@ void saveInteger(std::string_view name, int value) {
 }
 
 std::optional<int> loadInteger(std::string_view name) {
-    const auto bytes = readKept(name).value_or("");
+    const auto bytes = readKept(name, 4).value_or("");
     if (bytes.size() < 4)
         return std::nullopt;
     std::uint32_t number = 0;

@@ -8,7 +8,8 @@ class Bitmap;
 
 /// The player's small files in the application's storage, and the photos that the player takes. A write that fails
 /// leaves the old file, and play goes on. A file that is there but cannot be read is left as it is, and nothing
-/// writes over it in this run. The player hears once in a run of each kind of trouble.
+/// writes over it in this run. A damaged file, and what is no file at all, such as a folder, is kept under another
+/// name. The player hears once in a run of each kind of trouble.
 namespace game::SaveMgr {
 
 inline constexpr std::string_view PHOTO_FOLDER = "/sdcard/TAVOLIN/";
@@ -20,7 +21,8 @@ inline constexpr std::string_view WARDROBE_PHOTO = "DORVA_";
 inline constexpr std::string_view WINNER_PHOTO = "KING_";
 
 void saveObject(std::string_view name, const engine::amf3::Value& object);
-/// None for a missing or unreadable file, and for one that holds no object, which is then kept under another name.
+/// None for a missing or unreadable file, and for one that holds no object or is no file, which is then kept under
+/// another name.
 [[nodiscard]] std::optional<engine::amf3::Value> loadObject(std::string_view name);
 
 void saveInteger(std::string_view name, int value);

@@ -42,6 +42,12 @@ TEST(Amf3, FollowsReferencesAndSealedMembers) {
     EXPECT_EQ(items.at(2)["n"].integer(), 5);
 }
 
+TEST(Amf3, DropsAMemberWithoutANameSoThatWhatFollowsItIsKept) {
+    // Sealed members "" and "n". Written back as they were, the first would end the object before the second.
+    const auto object = decode(bytesOf("0A 23 01 01 03 6E 04 05 04 07")).value();
+    EXPECT_EQ(encode(object), bytesOf("0A 0B 01 03 6E 04 07 01"));
+}
+
 TEST(Amf3, RefusesWhatWouldNeverEnd) {
     std::string deep;
     std::string doubling = bytesOf("09 7F 01 09 01 01");

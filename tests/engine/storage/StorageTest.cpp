@@ -1,13 +1,16 @@
 #include "engine/storage/Storage.h"
 
+#include "support/Damage.h"
 #include "support/SyncWatch.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -36,6 +39,29 @@ TEST_F(Files, ADamagedFileNeverReplacesAnEarlierOne) {
     EXPECT_FALSE(storage.exists("save"));
     EXPECT_EQ(storage.read("save.damaged"), "first");
     EXPECT_EQ(storage.read("save.damaged2"), "second");
+}
+
+TEST_F(Files, WhatIsNoFileIsToldFromAFileThatCannotBeReadAndNeitherHoldsUpTheReader) {
+    namespace fs = std::filesystem;
+    const fs::path folder = storage.hostPath("");
+    fs::create_directories(folder / "folder" / "inside");
+    fs::create_symlink("loop", folder / "loop");
+    fs::create_symlink("/dev/zero", folder / "zeros");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    test::makeUnreadable(folder / "unreadable");
+    storage.write("save", "0123456789");
+
+    // A reader that waited for the pipe would never come back, and one that read the zeros would fill the memory.
+    alarm(60);
+    const std::pair<const char*, bool> cases[] = {
+        {"folder", true}, {"loop", true}, {"zeros", true}, {"pipe", true}, {"unreadable", false}};
+    for (const auto& [name, notAFile] : cases) {
+        const auto reading = storage.load(name);
+        EXPECT_EQ(reading.notAFile, notAFile) << name;
+        EXPECT_FALSE(reading.bytes || reading.missing) << name;
+    }
+    EXPECT_EQ(storage.load("save", 4).bytes, "0123");
+    alarm(0);
 }
 
 TEST_F(Files, AKillWhileWritingLeavesTheOldFileOrTheNew) {

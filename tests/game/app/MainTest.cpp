@@ -4,6 +4,7 @@
 #include "game/base/AppCodes.h"
 #include "game/manager/SoundMgr.h"
 #include "game/ui/PopExit.h"
+#include "support/Damage.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -71,8 +72,7 @@ TEST_F(StartUp, AnUnusableIdFileIsKeptAsideAndADeviceWithoutAnIdGetsAnInventedOn
 
 TEST_F(StartUp, AnIdFileThatCannotBeReadIsLeftAsItIsAndTheDevicesIdServesThisRun) {
     const std::filesystem::path file = files().hostPath(ID_FILE);
-    std::filesystem::create_directories(file.parent_path());
-    std::filesystem::create_symlink(file.filename(), file); // There, and never opened.
+    test::makeUnreadable(file);
     device.id = "abc";
     EXPECT_EQ(userIdOfARun(), "abc");
     EXPECT_TRUE(std::filesystem::is_symlink(file));

@@ -3,6 +3,7 @@
 #include "engine/storage/Storage.h"
 #include "game/manager/FoodMgr.h"
 #include "game/manager/SaveMgr.h"
+#include "support/Damage.h"
 #include "support/ManagerTest.h"
 
 #include <gmock/gmock.h>
@@ -126,8 +127,7 @@ TEST_F(PlayerData, ASaveThatCannotBeReadIsLeftAsItIsAndPlayGoesOnInMemory) {
     const fs::path save = files().hostPath(SAVE);
     const fs::path away = save.string() + ".away";
     fs::rename(save, away);
-    // A link to itself is there, and cannot be opened: a read error, and no bytes that fail to decode.
-    fs::create_symlink(save.filename(), save);
+    test::makeUnreadable(save);
 
     startRun();
     EXPECT_EQ(data().getGold(), 0);

@@ -1,0 +1,82 @@
+#include "desktop/BuiltInServer.h"
+
+#include "engine/storage/Amf3.h"
+#include "engine/storage/Storage.h"
+#include "game/extensions/ExtensionIds.h"
+#include "game/manager/DataMgr.h"
+#include "support/Damage.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <list>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+constexpr const char* SAVE = "com.zarn.velmo.data2";
+constexpr const char* STARTED_OVER = "Your contest and friend records\ncannot be read, so they start over.";
+
+struct BuiltInServer : test::GameTest {
+    desktop::BuiltInServer& startOn(const std::string& folder) {
+        auto& server = servers.emplace_back(server::Settings{
+            .dataDir = folder,
+            .assetDir = assetDir(),
+            .clock = [this] { return device.wallTime().time_since_epoch() / 1s; },
+            .seed = seed,
+        });
+        serverAddress = server.get()->address();
+        return server;
+    }
+
+    std::vector<std::string> toasts() {
+        std::vector<std::string> texts;
+        for (const auto& arguments : device.fakeExtension(game::extensionId::CONTACT).callsOf("ToastMsg"))
+            texts.push_back(arguments.at(0).as<std::string>());
+        return texts;
+    }
+
+    /// They outlast the plays on them.
+    std::list<desktop::BuiltInServer> servers;
+};
+
+TEST_F(BuiltInServer, ADamagedDatabaseIsKeptAsideWithItsLogAndThePlayerPlaysOnWithTheirSaveAndHearsOfItOnce) {
+    const std::string save =
+        engine::amf3::encode({engine::amf3::Object{{"nick", {std::string{"Mina"}}}, {"gold", {700.0}}}});
+    for (const auto& [what, harm] : test::DATABASE_DAMAGES) {
+        const test::TempDir folder;
+        harm(folder.path());
+        const auto damaged = [&](const char* part) { return folder.path() + "/server.db" + part; };
+        const std::string database = folder.read("server.db");
+        const bool aFolder = fs::is_directory(damaged(""));
+        folder.write("server.db-wal", "a log");
+        folder.write("server.db-shm", "");
+        engine::runtime().storage().write(SAVE, save);
+
+        auto& server = startOn(folder.path());
+        start();
+        server.tellPlayer();
+        player.waitFor("bgPattern");
+        player.wait(3.4s);
+        pressPlay();
+        EXPECT_TRUE(player.sees("cookBtn0001")) << what;
+        EXPECT_EQ(game::DataMgr::getInstance().getGold(), 700) << what;
+        EXPECT_EQ(engine::runtime().storage().read(SAVE), save) << what;
+        server.tellPlayer();
+        EXPECT_THAT(toasts(), ElementsAre(STARTED_OVER)) << what;
+        device.fakeExtension(game::extensionId::CONTACT).calls.clear();
+
+        EXPECT_EQ(fs::is_directory(damaged(".damaged")), aFolder) << what;
+        EXPECT_TRUE(folder.read("server.db.damaged") == database) << what;
+        EXPECT_EQ(folder.read("server.db.damaged-wal"), "a log") << what;
+        // An index of the log, which may be made again from it.
+        EXPECT_TRUE(fs::exists(damaged(".damaged-shm"))) << what;
+        startOn(folder.path()).tellPlayer();
+        EXPECT_THAT(toasts(), ElementsAre()) << what;
+    }
+}
+
+} // namespace
