@@ -145,9 +145,11 @@ int main(int argc, char** argv) {
         confirmed += uploads;
         lost += std::max(0, uploads - crowd.kept(id));
     }
-    std::printf("%d players for %.0f s with %zu kills: %ld answered (%.0f a second), %ld failed, %d uploads "
-                "confirmed, %d lost\n",
-                PLAYERS, seconds, KILLS.size(), crowd.answered, crowd.answered / seconds, crowd.failed, confirmed,
-                lost);
+    // Each kill cuts off the requests that are under way, one a player; only those beyond them are faults.
+    const long cutOff = std::min<long>(crowd.failed, PLAYERS * static_cast<long>(KILLS.size()));
+    std::printf("%d players for %.0f s with %zu kills: %ld answered (%.0f a second), %ld cut off by the kills, %ld "
+                "failed otherwise, %d uploads confirmed, %d lost\n",
+                PLAYERS, seconds, KILLS.size(), crowd.answered, crowd.answered / seconds, cutOff, crowd.failed - cutOff,
+                confirmed, lost);
     return lost == 0 ? 0 : 1;
 }
