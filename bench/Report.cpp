@@ -8,6 +8,8 @@ namespace bench {
 
 void Report::add(std::string key, double value, std::optional<double> limit) {
     _figures.push_back({std::move(key), value, limit});
+    if (_listener)
+        _listener(_figures.back().key);
 }
 
 void Report::print() const {

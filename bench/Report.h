@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@ namespace bench {
 class Report {
 public:
     void add(std::string key, double value, std::optional<double> limit = std::nullopt);
+    /// Told of each figure as it is added.
+    void onFigure(std::function<void(const std::string& key)> listener) { _listener = std::move(listener); }
 
     void print() const;
     void writeJson(const std::string& path) const;
@@ -22,6 +25,7 @@ private:
     };
 
     std::vector<Figure> _figures;
+    std::function<void(const std::string& key)> _listener;
 };
 
 } // namespace bench

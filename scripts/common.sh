@@ -15,8 +15,11 @@ install_packages() {
     fi
     echo "Installing ${missing[*]}"
     ((EUID == 0)) || root=(sudo)
-    "${root[@]}" apt-get update -qq
-    "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if ! { "${root[@]}" apt-get update -qq &&
+        "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+        echo "Could not install the packages. Run the script again as root, or as a user who may use sudo." >&2
+        exit 1
+    fi
 }
 
 # build PRESET [TARGET...]

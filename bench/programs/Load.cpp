@@ -273,10 +273,12 @@ Round play(const std::string& program, const std::string& folder, bool slowClien
         confirmed += uploads;
         round.lost += std::max(0, uploads - crowd.kept(id));
     }
-    std::printf("%d players for %.0f s with %zu kills: %ld answered (%.0f a second), %ld failed, %d uploads "
-                "confirmed, %d lost; 99%% of the requests ended within %.1f ms\n",
-                PLAYERS, seconds, KILLS.size(), crowd.answered, crowd.answered / seconds, crowd.failed, confirmed,
-                round.lost, round.p99);
+    // Each kill cuts off the requests that are under way, one a player; only those beyond them are faults.
+    const long cutOff = std::min<long>(crowd.failed, PLAYERS * static_cast<long>(KILLS.size()));
+    std::printf("%d players for %.0f s with %zu kills: %ld answered (%.0f a second), %ld cut off by the kills, %ld "
+                "failed otherwise, %d uploads confirmed, %d lost; 99%% of the requests ended within %.1f ms\n",
+                PLAYERS, seconds, KILLS.size(), crowd.answered, crowd.answered / seconds, cutOff, crowd.failed - cutOff,
+                confirmed, round.lost, round.p99);
     return round;
 }
 

@@ -28,7 +28,9 @@ void declareOptions(CLI::App& app, desktop::Options& options) {
     app.add_option("--upload-server", options.uploadServer, "An upload server in place of the built-in one")
         ->type_name("URL")
         ->transform(address);
-    app.add_option("--server-content", options.serverContent, "Ads, notices and games for the built-in server, as JSON")
+    app.add_option("--server-content", options.serverContent,
+                   "Ads, notices and promotions for the built-in server to hand out, as JSON; "
+                   "assets/server/showcase.json switches them all on")
         ->type_name("FILE");
 }
 
@@ -37,7 +39,8 @@ void declareOptions(CLI::App& app, desktop::Options& options) {
 int main(int argc, char** argv) {
     desktop::tuneHeap();
     desktop::Options options{.dataDir = desktop::DataFolder::standardPath()};
-    CLI::App app{"Dorva's Kitchen. The mouse is your finger and Escape is the back key; LANG chooses the language."};
+    CLI::App app{"Dorva's Kitchen. The mouse is your finger and Escape is the back key; LANG chooses the language.",
+                 "dorva"};
     try {
         declareOptions(app, options);
         app.parse(argc, argv);
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const CLI::ParseError& mistake) {
-        std::cerr << "dorva: " << mistake.what() << '\n';
+        std::cerr << "dorva: " << mistake.what() << "; dorva --help lists the options\n";
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "dorva: " << error.what() << '\n';

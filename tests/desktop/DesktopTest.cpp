@@ -163,15 +163,26 @@ std::string refusal(const std::string& arguments) {
 }
 
 TEST(Program, SaysInOneLineWhyItCannotStart) {
+    using testing::AllOf;
     using testing::HasSubstr;
     const test::TempDir dir;
-    EXPECT_THAT(refusal("--bake"), HasSubstr("--bake"));
+    EXPECT_THAT(refusal("--bake"), AllOf(HasSubstr("--bake"), HasSubstr("dorva --help")));
     EXPECT_THAT(refusal("--game-server file:///etc"), HasSubstr("http"));
     EXPECT_THAT(refusal("--data-dir " + dir.write("file", "") + "/below"), HasSubstr("cannot write"));
     EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("display"));
 
     const DataFolder inUse{dir.path()};
     EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("already running"));
+}
+
+TEST(Program, HelpGoesByTheProgramsOwnName) {
+    const std::string program = std::filesystem::path{test::Harness::assetDir()}.replace_filename("dorva");
+    std::FILE* pipe = popen(("ASAN_OPTIONS=detect_leaks=0 '" + program + "' --help").c_str(), "r");
+    std::string help(4000, '\0');
+    help.resize(std::fread(help.data(), 1, help.size(), pipe));
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_THAT(help, testing::StartsWith("Dorva's Kitchen."));
+    EXPECT_THAT(help, testing::HasSubstr("Usage: dorva [OPTIONS]"));
 }
 
 } // namespace

@@ -183,9 +183,11 @@ TEST_P(Endurance, RandomPlayMeetsNoCrashDeadEndOrSpoiltSave) {
     for (; played < length && !HasFailure(); ++launches) {
         playOneLaunch();
         expectSoundSave();
+        // scripts/endure reads how far each seed has come from these lines.
+        std::cout << "played " << static_cast<int>(played / 1s) << " s of " << length / 1s << std::endl;
     }
     std::cout << "seed " << GetParam() << ": " << static_cast<int>(played / 1s) << " s of play in " << launches
-              << " launches\n";
+              << (launches == 1 ? " launch\n" : " launches\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Endurance, testing::ValuesIn(seeds()), testing::PrintToStringParamName());

@@ -1,5 +1,6 @@
 #include "engine/display/Image.h"
 #include "engine/storage/Storage.h"
+#include "engine/text/TextField.h"
 #include "game/base/Shell.h"
 #include "game/base/Text.h"
 #include "game/manager/DataMgr.h"
@@ -143,6 +144,28 @@ TEST_F(Home, TheNicknameIsTypedInPlaceAndAnEmptyOneBecomesTheDefault) {
         player.pressKey(engine::EditKey::Backspace);
     player.pressKey(engine::EditKey::Enter);
     EXPECT_EQ(data().getNick(), "DORVA");
+}
+
+TEST_F(Home, TheLongestNameStaysClearOfThePencilInEachScript) {
+    for (const char* locale : {"en-US", "ko-KR", "ja-JP"}) {
+        device.localeName = locale;
+        startAtHub();
+        const engine::Rect pencil = player.findAll("nickBtn").at(0)->stageBounds();
+        for (const std::string name : {"WWWWWWWWWWWW", "뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁", "ドルヴァのキッチン日記帳"}) {
+            player.tap("nickBtn");
+            for (int letter = 0; letter < 12; ++letter)
+                player.pressKey(engine::EditKey::Backspace);
+            player.type(name);
+            player.pressKey(engine::EditKey::Enter);
+            player.wait(0.2s);
+            const auto fields = player.textFields();
+            const auto tag =
+                std::find_if(fields.begin(), fields.end(), [&](auto* field) { return field->text() == name; });
+            ASSERT_NE(tag, fields.end()) << locale << ' ' << name;
+            const engine::Rect letters = (*tag)->textBounds();
+            EXPECT_LT((*tag)->toStage({letters.right(), letters.y}).x, pencil.x) << locale << ' ' << name;
+        }
+    }
 }
 
 TEST_F(Home, HelpTopicsOpenInPlaceAndAreClosedAgainNextTime) {

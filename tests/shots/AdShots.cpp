@@ -10,8 +10,12 @@ TEST_P(Shots, ExitDialog) {
     serverContent = assetDir() + "/server/showcase.json";
     useStandIns();
     start();
-    player.wait(3s);
-    player.pressBack();
+    player.waitFor("moregameBtn");
+    for (int press = 0; press < 3 && !player.sees("exitOk"); ++press) {
+        player.pressBack();
+        player.wait(0.5s);
+    }
+    EXPECT_TRUE(player.sees("exitOk"));
     shoot("exit");
     engine::runtime().resizeScreen({800, 480});
     shoot("exit-wide");

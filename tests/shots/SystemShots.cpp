@@ -52,8 +52,11 @@ TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
     restart();
     player.wait(4s);
     fs::create_directory(save.string() + ".part");
+    // The refusal that the game reports is this shot's very point, and no fault of the run.
+    testing::internal::CaptureStderr();
     game::DataMgr::getInstance().saveLocal();
     player.wait(0.5s);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot write"), std::string::npos);
     shoot("save-unwritable");
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr engine::Point TEXT_PLACE{22, 15};
 constexpr engine::Size TEXT_BOX{160, 26};
+/// The own tag's name ends short of the edit button, which covers the right of the box.
+constexpr engine::Size OWN_TEXT_BOX{108, 26};
 constexpr engine::TextStyle TEXT_STYLE{.size = 20, .colour = BUTTER, .bold = true, .fit = engine::Fit::Shrink};
 constexpr std::size_t LONGEST_NICK = 12;
 constexpr Text DEFAULT_NICK{.ko = "타볼린", .en = "DORVA"};
@@ -28,8 +30,8 @@ NickObj::NickObj() {
     _editBtn = addAt<engine::Button>(*this, {157, 1}, atlas.texture("nickBtn0000"));
     _winMark = untouchable(addAt(*this, {-35, -5}, atlas.texture("winMarkS0000")));
     _name = addAt<engine::TextField>(*this, TEXT_PLACE, TEXT_BOX, "", TEXT_STYLE);
-    _input =
-        addAt<engine::InputField>(*this, TEXT_PLACE, engine::runtime().keyboard(), TEXT_BOX, TEXT_STYLE, LONGEST_NICK);
+    _input = addAt<engine::InputField>(*this, TEXT_PLACE, engine::runtime().keyboard(), OWN_TEXT_BOX, TEXT_STYLE,
+                                       LONGEST_NICK);
     _input->setVisible(false);
 }
 
@@ -55,6 +57,7 @@ void NickObj::show(const std::string& nick, bool own) {
     _ownBg->setVisible(own);
     _editBtn->setVisible(own);
     _winMark->setVisible(false);
+    _name->setBox(own ? OWN_TEXT_BOX : TEXT_BOX);
     _name->setText(nick);
 }
 

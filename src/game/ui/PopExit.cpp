@@ -31,7 +31,7 @@ constexpr Arrangement UPRIGHT{"exitBg5", {0, 188}, {150, 280}, {-204, -313}};
 constexpr Arrangement WIDE{"exitBg6", {0, -188}, {320, 0}, {-203, 143}};
 
 Texture buttonFace(std::string_view name) {
-    return Assets::getPopup2().texture(frameName(name, lang() == Lang::Ko ? 0 : 1));
+    return Assets::getPopup2().texture(localised(name));
 }
 
 } // namespace

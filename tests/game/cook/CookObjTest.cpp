@@ -1,5 +1,6 @@
 #include "engine/display/Image.h"
 #include "game/base/Shell.h"
+#include "game/base/Text.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/StepTable.h"
 #include "game/extensions/ExtensionIds.h"
@@ -51,6 +52,16 @@ TEST_F(Cooking, ThePickerTakesOnePickAndNoneTooEarly) {
     player.tap("mMatPic0001");
     EXPECT_EQ(choices.mMat, 3);
     EXPECT_EQ(player.findAll("chk").size(), 1U);
+}
+
+TEST_F(Cooking, TheTrimmingsNextButtonSpeaksThePlayersLanguage) {
+    for (const char* locale : {"ko-KR", "en-US", "ja-JP"}) {
+        device.localeName = locale;
+        startAt(AddDeco);
+        cook.waitForAct("ribon");
+        player.wait(1.1s);
+        EXPECT_TRUE(player.sees(frameName("nextBtn", static_cast<int>(lang())))) << locale;
+    }
 }
 
 TEST_F(Cooking, ThePackedLollipopsWearOnlyWhatWasChosenForThisDish) {

@@ -3,6 +3,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Codec.h"
 #include "game/base/AppCodes.h"
+#include "game/base/Text.h"
 #include "game/extensions/ExtensionIds.h"
 #include "game/net/ConnectMgr.h"
 #include "game/ui/HouseAdMgr.h"
@@ -135,6 +136,16 @@ TEST_F(ExitDialog, TheBackKeyTogglesItNoClosesItAndOkQuits) {
     manager.showExit();
     player.tap({90, 680});
     EXPECT_TRUE(device.quitAsked);
+}
+
+TEST_F(ExitDialog, ItsButtonsSpeakThePlayersLanguage) {
+    for (const Lang language : {Lang::Ko, Lang::En, Lang::Ja}) {
+        AppCodes::getInstance().LANG = language;
+        manager.showExit();
+        for (const char* button : {"exitOk", "exitCancel"})
+            EXPECT_TRUE(player.sees(frameName(button, static_cast<int>(language)))) << button;
+        manager.showExit();
+    }
 }
 
 TEST_F(ExitDialog, ItsButtonsStayOnAScreenOfAnyShape) {

@@ -27,7 +27,7 @@ AddDeco::AddDeco(CookServices& cook) : CookStep(cook) {
     const TextureAtlas& atlas = Assets::getAtlasCook();
     addProp(*this, atlas, "woodBoard", {240, 540});
     _candy = addAt<CandyObj>(*this, {240, 420}, cook);
-    _nextBtn = addAt<Button>(*this, {260, 630}, atlas.texture(frameName("nextBtn", lang() == Lang::Ko ? 0 : 1)));
+    _nextBtn = addAt<Button>(*this, {260, 630}, atlas.texture(localised("nextBtn")));
 }
 
 void AddDeco::init(int /*arg*/) {
