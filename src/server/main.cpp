@@ -41,7 +41,8 @@ void serveUntilStopped(server::Settings settings) {
 
 int main(int argc, char** argv) {
     server::Settings settings;
-    CLI::App app{"The game server and upload server of Dorva's Kitchen, for players who want to share one."};
+    CLI::App app{"The game server and upload server of Dorva's Kitchen, for players who want to share one.",
+                 "dorva-server"};
     app.add_option("--data-dir", settings.dataDir, "The folder of the database")->type_name("DIR")->required();
     app.add_option("--port", settings.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535))->required();
     app.add_option("--bind", settings.bind, "The address to listen on")->type_name("ADDRESS")->capture_default_str();
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
         serveUntilStopped(std::move(settings));
     } catch (const CLI::Success& help) {
         return app.exit(help);
+    } catch (const CLI::ParseError& mistake) {
+        std::cerr << "dorva-server: " << mistake.what() << "; dorva-server --help lists the options\n";
+        return 1;
     } catch (const server::DamagedDatabase& damage) {
         std::cerr << "dorva-server: " << damage.what() << ". It is left as it is: mend it, or move it away with its"
                   << " -wal and -shm files to start on an empty one.\n";

@@ -455,6 +455,23 @@ TEST_F(StandIn, EachCommitIsWrittenThroughToTheDisk) {
     EXPECT_EQ(Database{dir.path() + "/other.db"}.cell("PRAGMA synchronous").number, 2);
 }
 
+TEST(Program, HelpGoesByItsOwnNameAndAMistakePointsToIt) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorva-server");
+    const auto said = [&](const std::string& options, int& status) {
+        std::unique_ptr<FILE, int (*)(FILE*)> output{popen(("'" + program + "' " + options + " 2>&1").c_str(), "r"),
+                                                     pclose};
+        std::string text(4000, '\0');
+        text.resize(std::fread(text.data(), 1, text.size(), output.get()));
+        status = WEXITSTATUS(pclose(output.release()));
+        return text;
+    };
+    int status = -1;
+    EXPECT_THAT(said("--help", status), HasSubstr("Usage: dorva-server [OPTIONS]"));
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(said("--colour blue", status), testing::EndsWith("; dorva-server --help lists the options\n"));
+    EXPECT_EQ(status, 1);
+}
+
 TEST(Program, RefusesADamagedDatabaseAndLeavesItAsItIs) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorva-server");
     for (const auto& [what, harm] : test::DATABASE_DAMAGES) {
