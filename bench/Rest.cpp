@@ -132,8 +132,8 @@ void measureRest(Report& report) {
     Play title;
     title.startAtTitle();
     comeToRest(title, 10s);
-    report.add("title_processor_vs_floor", shareOverBase(playing(title), floorWindow, 5, report, "title_idle"), 3);
-    report.add("title_blended_screens", blendedScreens(title), 2.5);
+    report.add("title_processor_vs_floor", shareOverBase(playing(title), floorWindow, 5, report, "title_idle"), 2.2);
+    report.add("title_blended_screens", blendedScreens(title), 2.0);
 }
 
 } // namespace bench

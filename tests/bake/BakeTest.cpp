@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -118,6 +120,70 @@ TEST_F(Baker, CutsAPictureOfPartsFarApartIntoPiecesThatHoldAllItsInk) {
                 EXPECT_TRUE(std::ranges::any_of(apart.pieces(), holds)) << x << ' ' << y;
             }
         }
+}
+
+/// Whether a point lies in a convex quad whose corners run clockwise, its edges included.
+bool holds(const std::array<engine::Point, 4>& quad, engine::Point point) {
+    for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+        const engine::Point from = quad[corner];
+        const engine::Point to = quad[(corner + 1) % quad.size()];
+        if (from != to && (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x) < -1e-4F)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(Baker, OutlinesAPictureThatAsksCloselyAroundAllItsInkWithoutOverlap) {
+    // A turned lollipop, and a dot in the crook of its stick that a band around the lollipop would take in.
+    order("a.xml", R"xml(<atlas name="Png">
+                        <picture name="pop" box="0 0 140 140" outline="yes">
+                          <g transform="translate(30 30) rotate(-45)"><path d="M0 0V130" stroke="#F00" stroke-width="6"/>
+                            <circle r="20" fill="#00F"/></g><circle cx="39" cy="54" r="2" fill="#00F"/></picture>
+                        <picture name="asked" box="0 0 10 20" draw="#tile" outline="yes"/>
+                      </atlas>
+                      <rig set="Etc" outline="yes"><armature name="cake">
+                        <bone name="Tier"><part><path d="M0 0H240V240H0Z" fill="#F00" fill-opacity="0.5"/>
+                          <path d="M20 20H220V220H20Z" fill="#F00"/></part></bone></armature></rig>)xml");
+    ASSERT_TRUE(bake()) << read("errors");
+    const TextureAtlas png = atlas("atlases/Png");
+    EXPECT_TRUE(png.texture("asked0000").outlines().empty()) << "an opaque picture is better drawn unblended";
+    EXPECT_TRUE(atlas("rigs/Etc").all().front().outlines().empty()) << "so is an opaque inside";
+    EXPECT_FALSE(atlas("rigs/Etc").all().front().opaqueInside().empty());
+
+    const engine::Texture pop = png.texture("pop0000");
+    const auto& outlines = pop.outlines();
+    ASSERT_FALSE(outlines.empty());
+    EXPECT_TRUE(pop.pieces().empty());
+    for (const auto& outline : outlines)
+        for (const engine::Point corner : outline)
+            EXPECT_EQ(corner.x * 4, std::round(corner.x * 4)) << "so that it stays texel on pixel";
+
+    // Each pixel of ink lies in the outlines with the half pixel around it that smoothing reaches, and no point lies
+    // inside two of them; between them they take in little more than the ink.
+    const engine::Bitmap pixels = pop.toBitmap();
+    const engine::Rect trimmed = pop.trimmed({0, 0, pop.width(), pop.height()});
+    const auto inAny = [&outlines](engine::Point point) {
+        return std::ranges::count_if(outlines, [point](const auto& outline) { return holds(outline, point); });
+    };
+    int ink = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const engine::Point corner{x - trimmed.x, y - trimmed.y};
+            if (pixels.at(x, y).a > 0) {
+                ++ink;
+                for (const float down : {-0.5F, 0.5F, 1.5F})
+                    for (const float across : {-0.5F, 0.5F, 1.5F}) {
+                        const engine::Point reached{std::clamp(corner.x + across, 0.0F, trimmed.width),
+                                                    std::clamp(corner.y + down, 0.0F, trimmed.height)};
+                        ASSERT_GE(inAny(reached), 1) << x << ' ' << y << ' ' << across << ' ' << down;
+                    }
+            }
+            ASSERT_LE(inAny(corner + engine::Point{0.375F, 0.625F}), 1) << x << ' ' << y;
+        }
+    double area = 0;
+    for (const auto& outline : outlines)
+        area += ((outline[1].x - outline[0].x) + (outline[2].x - outline[3].x)) / 2 * (outline[3].y - outline[0].y);
+    EXPECT_LT(area, ink * 1.5);
 }
 
 TEST_F(Baker, MarksTheOpaqueInsideOfALargePictureWithAPixelToSpare) {

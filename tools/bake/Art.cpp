@@ -21,7 +21,8 @@ Picture pictureOf(const Element& source, const std::string& name) try {
             .svg = compose(source),
             .box = engine::Rect{box[0], box[1], box[2], box[3]},
             .fitMargin = source.has("fit") ? std::optional(source.number("fit")) : std::nullopt,
-            .largestZoom = source.number("zoom", 100)};
+            .largestZoom = source.number("zoom", 100),
+            .outlined = source.get("outline", "no") == "yes"};
 } catch (const std::exception& problem) {
     fail(name + ": " + problem.what());
 }

@@ -1,11 +1,13 @@
 #include "bake/Atlas.h"
 
+#include "bake/Outlines.h"
 #include "bake/Pieces.h"
 
 #include "engine/render/Codec.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace bake {
 
@@ -42,6 +44,21 @@ Bitmap keptPixels(const Picture& picture) {
 /// The game draws such a picture without blending it over what lies below.
 bool isOpaque(const Bitmap& pixels) {
     return std::ranges::all_of(pixels.pixels(), [](engine::Pixel pixel) { return pixel.a == 255; });
+}
+
+/// Outlines for a picture that asks for them, where they blend fewer pixels than its pieces or its whole would, by
+/// more than their quads cost. One that has an opaque inside keeps it, as that is not blended at all.
+std::optional<std::vector<Outline>> outlinesFor(const Picture& picture, const Bitmap& pixels, const Pieces& cut) {
+    if (!picture.outlined || isOpaque(pixels) || (cut.rects.empty() && !opaqueInsideOf(pixels).empty()))
+        return std::nullopt;
+    double otherwise = cut.rects.empty() ? static_cast<double>(pixels.width()) * pixels.height() + PIXELS_PER_OUTLINE
+                                         : static_cast<double>(cut.rects.size()) * PIXELS_PER_OUTLINE;
+    for (const Rect& piece : cut.rects)
+        otherwise += static_cast<double>(piece.width) * piece.height;
+    std::vector<Outline> outlines = outlinesOf(pixels);
+    if (costOf(outlines) >= otherwise)
+        return std::nullopt;
+    return outlines;
 }
 
 /// Drops each slot in turn onto the lowest stretch of the skyline that takes it, and gives the height reached.
@@ -110,6 +127,14 @@ std::string describe(const std::vector<Picture>& pictures, const std::vector<Slo
         if (isOpaque(pixels))
             xml += " opaque=\"1\"";
         const Pieces cut = piecesOf(pixels);
+        if (const auto outlines = outlinesFor(picture, pixels, cut)) {
+            std::string corners;
+            for (const Outline& outline : *outlines)
+                for (const engine::Point corner : outline)
+                    corners += (corners.empty() ? "" : " ") + toText(corner.x) + ' ' + toText(corner.y);
+            xml += " outlines=\"" + corners + "\"/>\n";
+            continue;
+        }
         std::string pieces;
         for (const Rect& piece : cut.rects)
             for (const float number : {piece.x, piece.y, piece.width, piece.height})

@@ -17,6 +17,8 @@ struct Picture {
     std::optional<float> fitMargin;
     float largestZoom = 100;
     float scale = 1;
+    /// Drawn in quads that follow its ink, for a picture of much clear space that covers much of a screen.
+    bool outlined = false;
 
     std::string png;
     engine::Rect ink; ///< Where the pixels lie, in pixels from the box's corner.

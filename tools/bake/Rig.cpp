@@ -76,10 +76,13 @@ struct Rig::Draft {
 };
 
 void Rig::add(const Element& rig) {
-    // A set has one page and so one scale, whichever of its files names it.
+    // A set has one page and so one scale, and its parts are outlined or not, whichever of its files says so.
     _scale = rig.number("scale", _scale);
-    for (Picture& part : _parts)
+    _outlined = rig.get("outline", _outlined ? "yes" : "no") == "yes";
+    for (Picture& part : _parts) {
         part.scale = _scale;
+        part.outlined = _outlined;
+    }
     for (const Element& armature : rig.entries()) {
         const std::string name = armature.get("name");
         if (_armatures.find_child_by_attribute("name", name.c_str()))
@@ -175,7 +178,8 @@ void Rig::addLook(Draft& draft, const Element& look, int bone) {
 }
 
 int Rig::addPart(const Element& source, bool withChildren) {
-    Picture part{.origin = source.file().name, .svg = compose(source, withChildren), .scale = _scale};
+    Picture part{
+        .origin = source.file().name, .svg = compose(source, withChildren), .scale = _scale, .outlined = _outlined};
     // A look may well be nothing, such as the sleeve of a sleeveless dress.
     if (!hasShapes(part.svg))
         return -1;

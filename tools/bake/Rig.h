@@ -28,6 +28,7 @@ private:
     std::vector<Picture> _parts;
     std::map<std::string, int> _partByKey;
     float _scale = 1;
+    bool _outlined = false;
     int _unnamed = 0;
 };
 

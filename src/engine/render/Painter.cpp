@@ -102,11 +102,26 @@ void Painter::drawImage(const Texture& texture, const Rect& place, const DrawSta
     // Pieces that meet along a line share its ends only when the line stays level; turned, each meets its
     // neighbours corner to corner in squares of the grid, or a pixel on a seam might be drawn twice or not at all.
     const bool level = matrix.b == 0 && matrix.c == 0;
+    const float across = whole.width / texels.width;
+    const float down = whole.height / texels.height;
+    if (!texture.outlines().empty()) {
+        const Pixel colour = vertexColour(tint, state);
+        if (colour == Pixel{})
+            return;
+        for (const std::array<Point, 4>& outline : texture.outlines()) {
+            DrawList::Corners corners{};
+            for (std::size_t corner = 0; corner < outline.size(); ++corner) {
+                const Point at = outline[corner];
+                corners[corner] = {matrix.apply(Point{whole.x + at.x * across, whole.y + at.y * down}),
+                                   texels.topLeft() + at, colour};
+            }
+            addCorners(corners, texture.page(), state, false);
+        }
+        return;
+    }
     if (texture.pieces().empty() && texture.opaqueInside().empty())
         return addQuad(texture.page(), texels, whole, state, tint, texture.opaque());
 
-    const float across = whole.width / texels.width;
-    const float down = whole.height / texels.height;
     const auto addPiece = [&](const Rect& piece, bool opaque = false) {
         addQuad(texture.page(), {texels.x + piece.x, texels.y + piece.y, piece.width, piece.height},
                 {whole.x + piece.x * across, whole.y + piece.y * down, piece.width * across, piece.height * down},

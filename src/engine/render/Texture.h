@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct TextureCoverage {
     /// Where not empty, a rectangle whose pixels, and those beside them, are wholly opaque, so that it is drawn
     /// without blending and the rest around it.
     Rect opaqueInside;
+    /// Where there are any, quads that follow the kept pixels closely, with what smoothing reaches of them, in the
+    /// region's pixels, each clockwise from its top left. None overlaps another and those that meet share their
+    /// corners, so that they are drawn in place of the whole however the picture is turned.
+    std::vector<std::array<Point, 4>> outlines;
 };
 
 /// A picture that can be drawn: a named region of a page of pixels. It is cheap to copy, its page lives as long as
@@ -54,6 +59,8 @@ public:
     [[nodiscard]] const std::vector<Rect>& pieces() const { return _region->coverage.pieces; }
     [[nodiscard]] float pieceCell() const { return _region->coverage.pieceCell; }
     [[nodiscard]] const Rect& opaqueInside() const { return _region->coverage.opaqueInside; }
+    /// Drawn in place of the whole and of its pieces, where there are any.
+    [[nodiscard]] const std::vector<std::array<Point, 4>>& outlines() const { return _region->coverage.outlines; }
 
     /// Decodes the page to read the region's own pixels, margins included. Only for pictures from files and bitmaps.
     [[nodiscard]] Bitmap toBitmap() const;

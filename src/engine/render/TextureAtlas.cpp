@@ -36,6 +36,23 @@ std::vector<Rect> piecesOf(const pugi::xml_node& node) {
     return numbers.eof() ? pieces : std::vector<Rect>{};
 }
 
+/// A list that is cut short or reaches outside the region leaves the region whole.
+std::vector<std::array<Point, 4>> outlinesOf(const pugi::xml_node& node) {
+    std::istringstream numbers{node.attribute("outlines").as_string()};
+    const float width = node.attribute("width").as_float();
+    const float height = node.attribute("height").as_float();
+    std::vector<std::array<Point, 4>> outlines;
+    for (std::array<Point, 4> outline; numbers >> outline[0].x >> outline[0].y >> outline[1].x >> outline[1].y >>
+                                       outline[2].x >> outline[2].y >> outline[3].x >> outline[3].y;) {
+        if (!std::ranges::all_of(outline, [&](Point corner) {
+                return corner.x >= 0 && corner.y >= 0 && corner.x <= width && corner.y <= height;
+            }))
+            return {};
+        outlines.push_back(outline);
+    }
+    return numbers.eof() ? outlines : std::vector<std::array<Point, 4>>{};
+}
+
 Texture readRegion(const pugi::xml_node& node, const Texture& page, float scale) {
     const auto number = [&node](const char* name, float absent = 0) { return node.attribute(name).as_float(absent); };
     const Rect texels{number("x"), number("y"), number("width"), number("height")};
@@ -45,7 +62,8 @@ Texture readRegion(const pugi::xml_node& node, const Texture& page, float scale)
                        {.opaque = node.attribute("opaque").as_bool(),
                         .pieces = piecesOf(node),
                         .pieceCell = std::max(0.0F, node.attribute("pieceCell").as_float()),
-                        .opaqueInside = opaqueInsideOf(node)});
+                        .opaqueInside = opaqueInsideOf(node),
+                        .outlines = outlinesOf(node)});
 }
 
 bool isFrameNumber(std::string_view text) {

@@ -18,7 +18,8 @@ namespace engine {
 /// has no pixel that lets anything show through, and `pieces="x y width height ..."` lists the rectangles that hold
 /// all but clear space. Where `pieceCell` gives the side of the squares of a grid that all pieces follow, a turned
 /// picture is drawn in those squares. `opaqueInside="x y width height"` names a rectangle of the region that is wholly
-/// opaque with a pixel around it to spare.
+/// opaque with a pixel around it to spare. `outlines="x y x y x y x y ..."` lists quads, four corners each, that
+/// follow the ink closely and are drawn in place of the whole.
 class TextureAtlas {
 public:
     TextureAtlas(const Texture& page, std::string_view xml);

@@ -306,6 +306,43 @@ TEST_F(Drawing, APictureCutOnAGridLooksAsWholeWhenTurned) {
     }
 }
 
+TEST_F(Drawing, APictureInOutlinesLooksAsWholeHoweverItIsLaidAndBlendsOnlyThem) {
+    // A slanting stroke of translucent ink, in two bands that follow it and meet along a level line: a seam or a texel
+    // sampled from the wrong place would show.
+    Bitmap stroke{64, 64};
+    for (int y = 2; y < 62; ++y)
+        stroke.copyPixels({8, 1, Pixel{0, 100, 0, 160}}, 2 + y * 3 / 4, y);
+    const auto [atlas, picture] =
+        WholeAndCut{stroke, R"(outlines="0.75 1.5 12 1.5 35 32 22.75 32 22.75 32 35 32 57.75 62.5 45.5 62.5")"};
+    picture->setPosition(60, 70);
+    const Bitmap whole = screenshot();
+    picture->setTexture(atlas.texture("cut"));
+    EXPECT_TRUE(screenshot() == whole);
+    EXPECT_DOUBLE_EQ(window().renderer().blendedPixels(), (11.25 + 12.25) / 2 * 30.5 + 12.25 * 30.5);
+
+    DrawList list;
+    Painter painter;
+    painter.begin(list, STAGE_SIZE);
+    painter.drawImage(atlas.texture("cut"), {0, 0, 64, 64}, {.matrix = Matrix::translation({60, 70})});
+    ASSERT_EQ(list.batches().size(), 1U);
+    EXPECT_TRUE(list.batches().front().exact) << "laid texel on pixel, it is sampled unsmoothed";
+
+    picture->setPosition(200.3F, 300.7F);
+    for (const float degrees : {17.0F, 90.0F, 163.0F}) {
+        picture->setRotation(degrees);
+        picture->setScale(1.5F);
+        picture->setTexture(atlas.texture("whole"));
+        const Bitmap turned = screenshot();
+        picture->setTexture(atlas.texture("cut"));
+        EXPECT_LE(largestDifference(screenshot(), turned), 1) << degrees;
+    }
+    picture->stretchTexture(atlas.texture("whole"));
+    picture->setSize({96, 40});
+    const Bitmap stretched = screenshot();
+    picture->stretchTexture(atlas.texture("cut"));
+    EXPECT_LE(largestDifference(screenshot(), stretched), 1) << "stretched";
+}
+
 TEST_F(Drawing, AnOpaqueInsideIsDrawnUnblendedAndThePictureLooksAsWhole) {
     Bitmap cake{200, 200, Pixel{128, 0, 0, 128}};
     cake.copyPixels({170, 170, Pixel::of(RED)}, 15, 15);
