@@ -213,6 +213,48 @@ TEST_F(CreamsAndDoughs, TheChipsWaitForAFullTiltAndTheBrushForALiftPastTheEdge) 
     EXPECT_EQ(Cook::nowAct(), "");
 }
 
+TEST_F(CreamsAndDoughs, TheBrushIsOfferedUndippedAgainInTheNextRun) {
+    startCooking();
+    test::startFurther(StepId::Pan, 2);
+    playThrough(StepId::Pan, [] {});
+    ASSERT_EQ(cook.waitForStep(), StepId::Pan);
+    test::pourUntilDone(cook, "water", {360, 380});
+    test::settleInto(cook, "fire");
+    player.tap({420, 400});
+    test::settleInto(cook, "choco");
+    player.drag({366, 376}, {366, 326}, 0.1s);
+    test::stirUntilDone(cook, "chocoMix", {360, 330}, {240, 480});
+    test::settleInto(cook, "addMat");
+    EXPECT_TRUE(Player::sees("panMat00000"));
+    EXPECT_FALSE(Player::sees("panMat00001"));
+}
+
+TEST_F(CreamsAndDoughs, TheChocolateStirGetsItsBearingFromTheFirstMoveAndTurnsBackThroughNothing) {
+    startAt(StepId::Pan);
+    test::pourUntilDone(cook, "water", {360, 380});
+    test::settleInto(cook, "fire");
+    player.tap({420, 400});
+    test::settleInto(cook, "choco");
+    player.drag({366, 376}, {366, 326}, 0.1s);
+    test::settleInto(cook, "chocoMix");
+    Point finger{360, 330};
+    player.press(finger);
+    player.moveTo(finger = {300, 480});
+    EXPECT_EQ(bar(), 0) << "the first move on the pan only gives a bearing";
+
+    // Each move's angle grows for five moves, and then shrinks.
+    std::vector<long> counted;
+    for (const float rise : {1, 2, 3, 4, 5, 4, 3, 2, 1, 0, -1, -2}) {
+        const float before = bar();
+        player.moveTo(finger += Point{-10, -rise});
+        counted.push_back(std::lround((bar() - before) * 100));
+    }
+    player.release();
+    EXPECT_EQ(counted, (std::vector<long>{1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1}));
+    EXPECT_NEAR(Player::findAll("panChocoMix0000").at(0)->parent()->rotation(), 0.7F, 1e-4)
+        << "nine moves turned it on, and two back";
+}
+
 TEST_F(CreamsAndDoughs, ThePounderCountsAStrokeOnlyDownAfterUp) {
     startCooking();
     Cook::controller().bowlAct() = {1};
@@ -225,8 +267,14 @@ TEST_F(CreamsAndDoughs, ThePounderCountsAStrokeOnlyDownAfterUp) {
     player.press({240, 440});
     for (const float move : {20.0F, 20.0F, 0.0F, -10.0F, 10.0F, -200.0F, 300.0F})
         player.moveTo(Player::findAll("pounder0000").at(0)->stageBounds().centre() + Point{0, move});
-    player.release();
     EXPECT_FLOAT_EQ(bar(), 2.0F / 3) << "down first counts nothing";
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SAUCE_WRING_SHORT.name), 2);
+    player.moveTo(Player::findAll("pounder0000").at(0)->stageBounds().centre() + Point{0, -200});
+    player.moveTo(Player::findAll("pounder0000").at(0)->stageBounds().centre() + Point{0, 200});
+    player.release();
+    EXPECT_EQ(bar(), 1);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SAUCE_WRING_SHORT.name), 3);
+    EXPECT_THAT(sounds.audible(), Contains(SOUND_SAUCE_WRING_SHORT.name)) << "the last stroke is heard too";
 }
 
 TEST_F(CreamsAndDoughs, WalkingOutInAnyActLeavesNothingSoundingOrShowing) {
