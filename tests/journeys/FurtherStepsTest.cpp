@@ -1,5 +1,7 @@
+#include "engine/Runtime.h"
 #include "engine/display/Clip.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/cook/CookScene.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/CookwareAni.h"
 #include "game/cook/tool/SteamBObj.h"
@@ -8,6 +10,8 @@
 #include "support/StoveGestures.h"
 
 #include <gmock/gmock.h>
+
+#include <numbers>
 
 namespace game {
 namespace {
@@ -213,6 +217,53 @@ protected:
 
     static float bar() { return Cook::controller().progressObj().fraction(); }
 };
+
+TEST_F(FurtherStep, TheDoughReadsTheStrokeFromItsFirstFramesAndThePinRollsAlongIt) {
+    struct Case {
+        Point sum;
+        float degrees;
+        Point rolled; ///< By a move of (10, 10) once the stroke is read.
+    };
+    const float along = 10 * std::numbers::sqrt2_v<float> / 2;
+    const std::vector<Case> cases{
+        {{5, -5}, 45, {along, -along}}, {{5, 5}, -45, {along, along}}, {{16, 5}, 90, {10, 0}},
+        {{5, 16}, 0, {0, 10}},          {{1, 1}, 0, {0, 10}},          {{0, 0}, 0, {0, 10}},
+    };
+    playUpTo(StepId::Dough, "roll");
+    // The board, the dough, the pin and the hint.
+    const engine::DisplayObject& pin = *Cook::controller().nowScene()->children()[2];
+    constexpr Point DOUGH{240, 535};
+    for (const Case& stroke : cases) {
+        SCOPED_TRACE(std::to_string(stroke.sum.x) + ", " + std::to_string(stroke.sum.y));
+        player.press(DOUGH);
+        if (stroke.sum != Point{})
+            player.moveTo(DOUGH + stroke.sum);
+        player.wait(0.15s);
+        EXPECT_NEAR(engine::degrees(pin.rotation()), stroke.degrees, 1e-3);
+        EXPECT_EQ(pin.alpha(), 1);
+        const Point before = pin.position();
+        player.moveTo(DOUGH + stroke.sum + Point{10, 10});
+        EXPECT_NEAR(pin.x() - before.x, stroke.rolled.x, 1e-3);
+        EXPECT_NEAR(pin.y() - before.y, stroke.rolled.y, 1e-3);
+        player.release();
+        player.wait(0.2s);
+    }
+    EXPECT_EQ(Cook::nowAct(), "roll");
+
+    player.press(DOUGH);
+    player.moveTo(DOUGH + Point{0, 20});
+    player.wait(0.15s);
+    player.release();
+    player.wait(engine::TICK);
+    player.press(DOUGH);
+    const float fading = pin.alpha();
+    player.wait(engine::TICK);
+    EXPECT_LT(pin.alpha(), fading) << "a new touch lets the pin fade on until its stroke is read";
+    player.release();
+
+    EXPECT_NE(engine::runtime().stage().targetAt({60, 545}), Cook::controller().nowScene()->children()[0].get())
+        << "the board takes no touches";
+}
 
 TEST_F(FurtherStep, TheRiceRisesFromBelowAsTheBowlPoursIt) {
     playUpTo(StepId::Rice, "bowl");
