@@ -1,4 +1,5 @@
 #include "engine/display/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/Armature.h"
 #include "game/cook/CookScene.h"
@@ -130,6 +131,21 @@ TEST_F(CreamsAndDoughs, AMissedLemonAndAStirBesideThePotWaitForAnotherTry) {
     player.release();
 
     test::settleInto(cook, "lemonLiquidMix");
+    {
+        // What stirs is what the player sees stir: the paddle's blade ends just below the point that counts.
+        const std::vector<const engine::Image*> paddles = Player::findAll("potPaddle");
+        ASSERT_EQ(paddles.size(), 1U);
+        const engine::Bitmap drawn = paddles[0]->texture().toBitmap();
+        const float perPoint = static_cast<float>(drawn.width()) / paddles[0]->texture().width();
+        int lowest = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.at(x, y).a > 128)
+                    lowest = y;
+        const Point pivot = paddles[0]->pivot() * perPoint;
+        EXPECT_GT(drawn.at(static_cast<int>(pivot.x), static_cast<int>(pivot.y)).a, 128) << "the blade is at the pivot";
+        EXPECT_LT(static_cast<float>(lowest) / perPoint - paddles[0]->pivot().y, 40);
+    }
     const int swishes = sounds.timesPlayed("hook_in") + sounds.timesPlayed("hook_out");
     player.press({320, 430});
     test::circle(player, {400, 200}, 40);
