@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <numbers>
+#include <set>
 
 namespace game {
 namespace {
@@ -23,6 +24,13 @@ using test::Player;
 
 /// The moments of a step in their order: its beginning, and each act as it begins to wait for the player.
 using Moments = std::vector<std::pair<std::string, Look>>;
+
+/// The saucepan's stirring goes on from the way it was last turning, however long ago, so the chocolate of a second
+/// run may lie turned a little otherwise.
+Look withoutTheStirredChocolate(Look look) {
+    std::erase_if(look, [](const std::string& line) { return line.starts_with("panChoco"); });
+    return look;
+}
 
 Look lookOfTheCooking() {
     return test::lookOf(Cook::controller());
@@ -63,13 +71,26 @@ const std::vector<Fumble> FUMBLES{
     {StepId::Mortar, "sesameMash", {400, 380}, {0, -250}}, {StepId::Mortar, "sesameMash", {240, 500}, {10, 0}, 5},
 };
 
+/// A further step, and the type that a recipe asks of the bowl.
+struct Further {
+    StepId step;
+    int bowlType = 0;
+};
+
+std::string nameOf(const testing::TestParamInfo<Further>& info) {
+    return std::to_string(static_cast<int>(info.param.step)) + "_" + std::to_string(info.param.bowlType);
+}
+
 /// A further step, which the test queues in the middle of a dish as a recipe would.
-class FurtherSteps : public test::CookTest, public testing::WithParamInterface<StepId> {
+class FurtherSteps : public test::CookTest, public testing::WithParamInterface<Further> {
 protected:
+    static StepId step() { return GetParam().step; }
+
     /// Has the step played instead of the syrup, so many times in a row, and then the rest of the strawberry candy.
     void queueStep(int times = 1) {
         cook.skipTo(StepId::Frypan);
-        Cook::controller().addSteps(std::vector<StepId>(static_cast<std::size_t>(times), GetParam()));
+        Cook::controller().bowlAct().assign(static_cast<std::size_t>(times), GetParam().bowlType);
+        Cook::controller().addSteps(std::vector<StepId>(static_cast<std::size_t>(times), step()));
         Cook::controller().nextScene();
         // The step begins behind the cover; the player who plays it sees it from its first frame.
         ASSERT_EQ(Cook::controller().nowStep(), std::nullopt);
@@ -79,7 +100,7 @@ protected:
     Player watchful(std::function<void(const std::string& act)> notice) {
         return Player{[this, notice = std::move(notice), last = std::optional<std::string>{}]() mutable {
             tick();
-            if (Cook::controller().nowStep() != GetParam()) {
+            if (Cook::controller().nowStep() != step()) {
                 last.reset();
                 return;
             }
@@ -131,7 +152,9 @@ TEST_P(FurtherSteps, ArePlayedByTouchesToTheCheerTwiceInARowAlike) {
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t moment = 0; moment < first.size(); ++moment) {
         EXPECT_EQ(second[moment].first, first[moment].first);
-        EXPECT_THAT(second[moment].second, testing::ContainerEq(first[moment].second)) << first[moment].first;
+        EXPECT_THAT(withoutTheStirredChocolate(second[moment].second),
+                    testing::ContainerEq(withoutTheStirredChocolate(first[moment].second)))
+            << first[moment].first;
     }
 }
 
@@ -139,7 +162,7 @@ TEST_P(FurtherSteps, AFumbleChangesNothingAndTheActCanStillBeDone) {
     int fumbles = 0;
     const auto fumbleAbout = [&](const std::string& act) {
         for (const Fumble& fumble : FUMBLES) {
-            if (fumble.step != GetParam() || fumble.act != act)
+            if (fumble.step != step() || fumble.act != act)
                 continue;
             player.release();
             player.wait(1s);
@@ -156,16 +179,20 @@ TEST_P(FurtherSteps, AFumbleChangesNothingAndTheActCanStillBeDone) {
     queueStep();
     Player clumsy = watchful(fumbleAbout);
     Cook{clumsy, cook.wishes}.playStep();
-    EXPECT_GE(fumbles, std::ranges::count(FUMBLES, GetParam(), &Fumble::step));
+    EXPECT_GE(fumbles, std::ranges::count(FUMBLES, step(), &Fumble::step));
     EXPECT_EQ(cook.waitForStep(), StepId::Wash);
 }
 
 TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
-    const std::vector<Effect> held{SOUND_POT_BOIL, SOUND_RICE_STEAM, SOUND_WATER_POUR, SOUND_DOUGH_MIX_LOW,
-                                   SOUND_DOUGH_MIX_HIGH};
     startCooking();
     queueStep();
+    const std::size_t before = sounds.played().size();
     const Moments first = playStep();
+    // Every sound that the step plays is proved silent once the player has walked out of it.
+    std::set<std::string> stepSounds;
+    for (std::size_t i = before; i < sounds.played().size(); ++i)
+        stepSounds.insert(sounds.played()[i].name);
+    ASSERT_FALSE(stepSounds.empty());
     leaveAfterTheStep();
     const std::vector<std::string> listening = test::listeningForTouches(Cook::controller());
     for (std::size_t moment = 0; moment < first.size() && !HasFailure(); ++moment) {
@@ -178,8 +205,8 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
         player.wait(1s);
         EXPECT_THAT(test::leftRunning(Cook::controller()), testing::IsEmpty());
         EXPECT_THAT(test::listeningForTouches(Cook::controller()), testing::ContainerEq(listening));
-        for (const Effect& sound : held)
-            EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(sound.name)));
+        for (const std::string& sound : stepSounds)
+            EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(sound)));
 
         sendAwayWhatGreetsAnArrival();
         cook.enter();
@@ -187,7 +214,9 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
         const Moments again = playStep();
         ASSERT_EQ(again.size(), first.size());
         for (std::size_t later = 0; later < first.size(); ++later)
-            EXPECT_THAT(again[later].second, testing::ContainerEq(first[later].second)) << first[later].first;
+            EXPECT_THAT(withoutTheStirredChocolate(again[later].second),
+                        testing::ContainerEq(withoutTheStirredChocolate(first[later].second)))
+                << first[later].first;
         leaveAfterTheStep();
     }
 }
@@ -407,9 +436,17 @@ TEST_F(FurtherStep, TheBlenderTicksEveryThirdMoveAnywhereAndStopsAFifthOfASecond
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
-                         testing::Values(StepId::Steam, StepId::SteamB, StepId::WidePot, StepId::Rice));
+                         testing::Values(Further{StepId::Steam}, Further{StepId::SteamB}, Further{StepId::WidePot},
+                                         Further{StepId::Rice}),
+                         nameOf);
 INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps,
-                         testing::Values(StepId::Dough, StepId::Oven, StepId::Mortar, StepId::Blend));
+                         testing::Values(Further{StepId::Dough}, Further{StepId::Oven}, Further{StepId::Mortar},
+                                         Further{StepId::Blend}),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(WithIngredients, FurtherSteps,
+                         testing::Values(Further{StepId::Pot}, Further{StepId::Meringue}, Further{StepId::Basket},
+                                         Further{StepId::Pan}, Further{StepId::Bowl, 0}, Further{StepId::Bowl, 1}),
+                         nameOf);
 
 } // namespace
 } // namespace game

@@ -1,6 +1,6 @@
 #include "engine/display/Image.h"
-#include "engine/render/Bitmap.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Bitmap.h"
 #include "engine/skeleton/Armature.h"
 #include "game/cook/CookScene.h"
 #include "game/cook/ProgressObj.h"
@@ -301,11 +301,22 @@ TEST_F(CreamsAndDoughs, WalkingOutInAnyActLeavesNothingSoundingOrShowing) {
         {Basket, {"dough", "basket"}},
         {Pan, {"water", "fire", "choco", "chocoMix", "addMat", "removeMat"}},
         {Bowl, {"wheat", "rice", "milk", "sugar", "salt", "baking", "wheatMix"}},
+        {Bowl, {"addMat", "addPounder", "pound"}},
     };
     startCooking();
     for (const auto& [step, names] : acts) {
+        const bool potato = std::string_view(names.front()) == "addMat" && step == Bowl;
+        // What listens for touches once the cooking is left, with the step built, is what every walk out must leave.
+        Cook::controller().bowlAct() = {potato ? 1 : 0};
+        test::startFurther(step, 1);
+        ASSERT_EQ(cook.waitForStep(), step);
+        cook.leave();
+        const std::vector<std::string> listening = test::listeningForTouches(Cook::controller());
+        sendAwayWhatGreetsAnArrival();
+        cook.enter();
         for (const char* act : names) {
             SCOPED_TRACE(std::to_string(static_cast<int>(step)) + " " + act);
+            Cook::controller().bowlAct() = {potato ? 1 : 0};
             test::startFurther(step, 1);
             test::walkOutDuring(cook, act);
             const std::size_t played = sounds.played().size();
@@ -315,6 +326,7 @@ TEST_F(CreamsAndDoughs, WalkingOutInAnyActLeavesNothingSoundingOrShowing) {
             for (const std::string& still : sounds.audible())
                 EXPECT_TRUE(still.starts_with("music")) << still << " sounds on in the hub";
             EXPECT_THAT(test::leftRunning(Cook::controller()), testing::IsEmpty());
+            EXPECT_EQ(test::listeningForTouches(Cook::controller()), listening);
             sendAwayWhatGreetsAnArrival();
             cook.enter();
         }
