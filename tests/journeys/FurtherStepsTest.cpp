@@ -143,10 +143,12 @@ protected:
 TEST_P(FurtherSteps, ArePlayedByTouchesToTheCheerTwiceInARowAlike) {
     startCooking();
     queueStep(2);
+    // The ice-cube tray moves on without a cheer.
+    const int cheers = step() == StepId::CubeTray ? 0 : 1;
     const Moments first = playStep();
-    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), 1);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), cheers);
     const Moments second = playStep();
-    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), 2);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), 2 * cheers);
     EXPECT_EQ(cook.waitForStep(), StepId::Wash);
 
     ASSERT_EQ(second.size(), first.size());
@@ -447,6 +449,7 @@ INSTANTIATE_TEST_SUITE_P(WithIngredients, FurtherSteps,
                          testing::Values(Further{StepId::Pot}, Further{StepId::Meringue}, Further{StepId::Basket},
                                          Further{StepId::Pan}, Further{StepId::Bowl, 0}, Further{StepId::Bowl, 1}),
                          nameOf);
+INSTANTIATE_TEST_SUITE_P(WithMachines, FurtherSteps, testing::Values(Further{StepId::CubeTray}), nameOf);
 
 } // namespace
 } // namespace game
