@@ -449,7 +449,8 @@ INSTANTIATE_TEST_SUITE_P(WithIngredients, FurtherSteps,
                          testing::Values(Further{StepId::Pot}, Further{StepId::Meringue}, Further{StepId::Basket},
                                          Further{StepId::Pan}, Further{StepId::Bowl, 0}, Further{StepId::Bowl, 1}),
                          nameOf);
-INSTANTIATE_TEST_SUITE_P(WithMachines, FurtherSteps, testing::Values(Further{StepId::CubeTray}), nameOf);
+INSTANTIATE_TEST_SUITE_P(WithMachines, FurtherSteps, testing::Values(Further{StepId::CubeTray}, Further{StepId::Mixer}),
+                         nameOf);
 
 } // namespace
 } // namespace game
