@@ -1,5 +1,7 @@
+#include "engine/Runtime.h"
 #include "engine/display/Clip.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/cook/CookScene.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/CookwareAni.h"
 #include "game/cook/tool/SteamBObj.h"
@@ -8,6 +10,9 @@
 #include "support/StoveGestures.h"
 
 #include <gmock/gmock.h>
+
+#include <numbers>
+#include <set>
 
 namespace game {
 namespace {
@@ -19,6 +24,13 @@ using test::Player;
 
 /// The moments of a step in their order: its beginning, and each act as it begins to wait for the player.
 using Moments = std::vector<std::pair<std::string, Look>>;
+
+/// The saucepan's stirring goes on from the way it was last turning, however long ago, so the chocolate of a second
+/// run may lie turned a little otherwise.
+Look withoutTheStirredChocolate(Look look) {
+    std::erase_if(look, [](const std::string& line) { return line.starts_with("panChoco"); });
+    return look;
+}
 
 Look lookOfTheCooking() {
     return test::lookOf(Cook::controller());
@@ -59,13 +71,26 @@ const std::vector<Fumble> FUMBLES{
     {StepId::Mortar, "sesameMash", {400, 380}, {0, -250}}, {StepId::Mortar, "sesameMash", {240, 500}, {10, 0}, 5},
 };
 
+/// A further step, and the type that a recipe asks of the bowl.
+struct Further {
+    StepId step;
+    int bowlType = 0;
+};
+
+std::string nameOf(const testing::TestParamInfo<Further>& info) {
+    return std::to_string(static_cast<int>(info.param.step)) + "_" + std::to_string(info.param.bowlType);
+}
+
 /// A further step, which the test queues in the middle of a dish as a recipe would.
-class FurtherSteps : public test::CookTest, public testing::WithParamInterface<StepId> {
+class FurtherSteps : public test::CookTest, public testing::WithParamInterface<Further> {
 protected:
+    static StepId step() { return GetParam().step; }
+
     /// Has the step played instead of the syrup, so many times in a row, and then the rest of the strawberry candy.
     void queueStep(int times = 1) {
         cook.skipTo(StepId::Frypan);
-        Cook::controller().addSteps(std::vector<StepId>(static_cast<std::size_t>(times), GetParam()));
+        Cook::controller().bowlAct().assign(static_cast<std::size_t>(times), GetParam().bowlType);
+        Cook::controller().addSteps(std::vector<StepId>(static_cast<std::size_t>(times), step()));
         Cook::controller().nextScene();
         // The step begins behind the cover; the player who plays it sees it from its first frame.
         ASSERT_EQ(Cook::controller().nowStep(), std::nullopt);
@@ -75,7 +100,7 @@ protected:
     Player watchful(std::function<void(const std::string& act)> notice) {
         return Player{[this, notice = std::move(notice), last = std::optional<std::string>{}]() mutable {
             tick();
-            if (Cook::controller().nowStep() != GetParam()) {
+            if (Cook::controller().nowStep() != step()) {
                 last.reset();
                 return;
             }
@@ -118,16 +143,20 @@ protected:
 TEST_P(FurtherSteps, ArePlayedByTouchesToTheCheerTwiceInARowAlike) {
     startCooking();
     queueStep(2);
+    // The ice-cube tray moves on without a cheer.
+    const int cheers = step() == StepId::CubeTray ? 0 : 1;
     const Moments first = playStep();
-    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), 1);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), cheers);
     const Moments second = playStep();
-    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), 2);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SCENE_CHANGE.name), 2 * cheers);
     EXPECT_EQ(cook.waitForStep(), StepId::Wash);
 
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t moment = 0; moment < first.size(); ++moment) {
         EXPECT_EQ(second[moment].first, first[moment].first);
-        EXPECT_THAT(second[moment].second, testing::ContainerEq(first[moment].second)) << first[moment].first;
+        EXPECT_THAT(withoutTheStirredChocolate(second[moment].second),
+                    testing::ContainerEq(withoutTheStirredChocolate(first[moment].second)))
+            << first[moment].first;
     }
 }
 
@@ -135,7 +164,7 @@ TEST_P(FurtherSteps, AFumbleChangesNothingAndTheActCanStillBeDone) {
     int fumbles = 0;
     const auto fumbleAbout = [&](const std::string& act) {
         for (const Fumble& fumble : FUMBLES) {
-            if (fumble.step != GetParam() || fumble.act != act)
+            if (fumble.step != step() || fumble.act != act)
                 continue;
             player.release();
             player.wait(1s);
@@ -152,16 +181,20 @@ TEST_P(FurtherSteps, AFumbleChangesNothingAndTheActCanStillBeDone) {
     queueStep();
     Player clumsy = watchful(fumbleAbout);
     Cook{clumsy, cook.wishes}.playStep();
-    EXPECT_GE(fumbles, std::ranges::count(FUMBLES, GetParam(), &Fumble::step));
+    EXPECT_GE(fumbles, std::ranges::count(FUMBLES, step(), &Fumble::step));
     EXPECT_EQ(cook.waitForStep(), StepId::Wash);
 }
 
 TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
-    const std::vector<Effect> held{SOUND_POT_BOIL, SOUND_RICE_STEAM, SOUND_WATER_POUR, SOUND_DOUGH_MIX_LOW,
-                                   SOUND_DOUGH_MIX_HIGH};
     startCooking();
     queueStep();
+    const std::size_t before = sounds.played().size();
     const Moments first = playStep();
+    // Every sound that the step plays is proved silent once the player has walked out of it.
+    std::set<std::string> stepSounds;
+    for (std::size_t i = before; i < sounds.played().size(); ++i)
+        stepSounds.insert(sounds.played()[i].name);
+    ASSERT_FALSE(stepSounds.empty());
     leaveAfterTheStep();
     const std::vector<std::string> listening = test::listeningForTouches(Cook::controller());
     for (std::size_t moment = 0; moment < first.size() && !HasFailure(); ++moment) {
@@ -174,8 +207,8 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
         player.wait(1s);
         EXPECT_THAT(test::leftRunning(Cook::controller()), testing::IsEmpty());
         EXPECT_THAT(test::listeningForTouches(Cook::controller()), testing::ContainerEq(listening));
-        for (const Effect& sound : held)
-            EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(sound.name)));
+        for (const std::string& sound : stepSounds)
+            EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(sound)));
 
         sendAwayWhatGreetsAnArrival();
         cook.enter();
@@ -183,7 +216,9 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
         const Moments again = playStep();
         ASSERT_EQ(again.size(), first.size());
         for (std::size_t later = 0; later < first.size(); ++later)
-            EXPECT_THAT(again[later].second, testing::ContainerEq(first[later].second)) << first[later].first;
+            EXPECT_THAT(withoutTheStirredChocolate(again[later].second),
+                        testing::ContainerEq(withoutTheStirredChocolate(first[later].second)))
+                << first[later].first;
         leaveAfterTheStep();
     }
 }
@@ -213,6 +248,53 @@ protected:
 
     static float bar() { return Cook::controller().progressObj().fraction(); }
 };
+
+TEST_F(FurtherStep, TheDoughReadsTheStrokeFromItsFirstFramesAndThePinRollsAlongIt) {
+    struct Case {
+        Point sum;
+        float degrees;
+        Point rolled; ///< By a move of (10, 10) once the stroke is read.
+    };
+    const float along = 10 * std::numbers::sqrt2_v<float> / 2;
+    const std::vector<Case> cases{
+        {{5, -5}, 45, {along, -along}}, {{5, 5}, -45, {along, along}}, {{16, 5}, 90, {10, 0}},
+        {{5, 16}, 0, {0, 10}},          {{1, 1}, 0, {0, 10}},          {{0, 0}, 0, {0, 10}},
+    };
+    playUpTo(StepId::Dough, "roll");
+    // The board, the dough, the pin and the hint.
+    const engine::DisplayObject& pin = *Cook::controller().nowScene()->children()[2];
+    constexpr Point DOUGH{240, 535};
+    for (const Case& stroke : cases) {
+        SCOPED_TRACE(std::to_string(stroke.sum.x) + ", " + std::to_string(stroke.sum.y));
+        player.press(DOUGH);
+        if (stroke.sum != Point{})
+            player.moveTo(DOUGH + stroke.sum);
+        player.wait(0.15s);
+        EXPECT_NEAR(engine::degrees(pin.rotation()), stroke.degrees, 1e-3);
+        EXPECT_EQ(pin.alpha(), 1);
+        const Point before = pin.position();
+        player.moveTo(DOUGH + stroke.sum + Point{10, 10});
+        EXPECT_NEAR(pin.x() - before.x, stroke.rolled.x, 1e-3);
+        EXPECT_NEAR(pin.y() - before.y, stroke.rolled.y, 1e-3);
+        player.release();
+        player.wait(0.2s);
+    }
+    EXPECT_EQ(Cook::nowAct(), "roll");
+
+    player.press(DOUGH);
+    player.moveTo(DOUGH + Point{0, 20});
+    player.wait(0.15s);
+    player.release();
+    player.wait(engine::TICK);
+    player.press(DOUGH);
+    const float fading = pin.alpha();
+    player.wait(engine::TICK);
+    EXPECT_LT(pin.alpha(), fading) << "a new touch lets the pin fade on until its stroke is read";
+    player.release();
+
+    EXPECT_NE(engine::runtime().stage().targetAt({60, 545}), Cook::controller().nowScene()->children()[0].get())
+        << "the board takes no touches";
+}
 
 TEST_F(FurtherStep, TheRiceRisesFromBelowAsTheBowlPoursIt) {
     playUpTo(StepId::Rice, "bowl");
@@ -356,9 +438,19 @@ TEST_F(FurtherStep, TheBlenderTicksEveryThirdMoveAnywhereAndStopsAFifthOfASecond
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
-                         testing::Values(StepId::Steam, StepId::SteamB, StepId::WidePot, StepId::Rice));
+                         testing::Values(Further{StepId::Steam}, Further{StepId::SteamB}, Further{StepId::WidePot},
+                                         Further{StepId::Rice}),
+                         nameOf);
 INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps,
-                         testing::Values(StepId::Dough, StepId::Oven, StepId::Mortar, StepId::Blend));
+                         testing::Values(Further{StepId::Dough}, Further{StepId::Oven}, Further{StepId::Mortar},
+                                         Further{StepId::Blend}),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(WithIngredients, FurtherSteps,
+                         testing::Values(Further{StepId::Pot}, Further{StepId::Meringue}, Further{StepId::Basket},
+                                         Further{StepId::Pan}, Further{StepId::Bowl, 0}, Further{StepId::Bowl, 1}),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(WithMachines, FurtherSteps, testing::Values(Further{StepId::CubeTray}, Further{StepId::Mixer}),
+                         nameOf);
 
 } // namespace
 } // namespace game

@@ -13,6 +13,13 @@ protected:
 
     void SetUp() override {
         startCooking();
+        // What listens for touches once the cooking is left, with the step built, is what every walk out must leave.
+        startFurther(_step, 1);
+        ASSERT_EQ(cook.waitForStep(), _step);
+        cook.leave();
+        _listening = listeningForTouches(Cook::controller());
+        sendAwayWhatGreetsAnArrival();
+        cook.enter();
         startFurther(_step);
         ASSERT_EQ(cook.waitForStep(), _step);
     }
@@ -33,6 +40,7 @@ protected:
             ADD_FAILURE() << sounds.played()[i].name << " played in the hub after walking out of " << act;
         for (const std::string& running : leftRunning(Cook::controller()))
             ADD_FAILURE() << running << " is left after walking out of " << act;
+        EXPECT_EQ(listeningForTouches(Cook::controller()), _listening) << "after walking out of " << act;
         leftBehind();
         sendAwayWhatGreetsAnArrival();
         cook.enter();
@@ -42,6 +50,7 @@ protected:
 
 private:
     game::StepId _step;
+    std::vector<std::string> _listening;
 };
 
 } // namespace test

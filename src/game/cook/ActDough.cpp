@@ -33,7 +33,7 @@ const float DIAGONAL = std::numbers::sqrt2_v<float> / 2;
 } // namespace
 
 ActDough::ActDough(CookServices& cook) : CookStep(cook) {
-    addCentred(*this, {240, 545}, Assets::getAtlasCook().texture("woodBoard0000"));
+    untouchable(addCentred(*this, {240, 545}, Assets::getAtlasCook().texture("woodBoard0000")));
     _dough = add<ChangeObj>(Assets::getAtlasFurther1().textures("woodDough"));
     _dough->setPosition(HOME);
     _bat = untouchable(addCentred(*this, HOME, Assets::getAtlasFurther1().texture("woodBat0000")));
@@ -81,7 +81,7 @@ void ActDough::follow(ActRunner& runner, const Touch& touch) {
         _guide->setVisible(false);
         _touchCnt = 0;
         _moved = {};
-        _pin.clear();
+        // The pin goes on fading from the touch before, until this one's stroke is read.
         _bat->setPosition(HOME);
         _bat->setRotation(0);
     } else if (touch.ended()) {

@@ -135,6 +135,8 @@ Act ActMixer::turnOn() {
                    playSound(SOUND_MAIN_BTN_CLICK);
                    showAt(*_mixture, {});
                    _mixture->setCurrentFrame(0);
+                   // From the slow turn at which the last run stopped, it would be a frame ahead or behind.
+                   _mixture->setFps(1);
                    _mixture->play();
                    tweenValue(_spin, 0.3s, {.from = 1, .to = 24},
                               [this](double fps) { _mixture->setFps(static_cast<float>(fps)); });

@@ -55,7 +55,8 @@ void ActPan::init(int type) {
             [this, type] { _pan.act(ToolAct::Choco, static_cast<float>(type)); }),
         meltChocolate(),
         bringIn("addMat", {.prop = _brush, .home = BRUSH_HOME, .arrived = onto(&_pan), .hint = {{340, 430}, 145}},
-                [this] { _pan.act(ToolAct::Brush, brush::DIP); }),
+                [this] { _pan.act(ToolAct::Brush, brush::DIP); })
+            .preparedBy([this] { _brush->setCurrentFrame(0); }),
         dipBrush(),
     });
 }
@@ -77,6 +78,7 @@ Act ActPan::meltChocolate() {
                    .moves = STROKES,
                    .hintAt = {240, 510},
                    .turning = true,
+                   .keptTurning = &_turning,
                    .onStroke =
                        [this](int /*count*/, int direction) {
                            _pan.act(ToolAct::ChocoMix, 1.0F / STROKES, static_cast<float>(direction));

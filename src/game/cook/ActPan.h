@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cook/Gestures.h"
 #include "game/cook/StoveStep.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ private:
     LiquidObj* _water;
     ChocoObj* _chips;
     engine::Clip* _paddle;
+    /// The stirring reads on from where it was left, however many runs ago.
+    Turning _turning;
 };
 
 } // namespace game

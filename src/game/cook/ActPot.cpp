@@ -30,7 +30,8 @@ ActPot::ActPot(CookServices& cook)
       _butter(addAt<ButterAni>(*this, {312, 412})),
       _lemon(addProp(*this, Assets::getAtlasFurther2(), "potMat0", LEMON_HOME)),
       _jug(addAt<LiquidObj>(*this, {350, 350}, cook, LiquidObj::MILK, "lemonLiquid")),
-      _paddle(addProp(*this, Assets::getAtlasCook(), "paddle")) {
+      // Its blade lies at the pivot, where the stirring counts.
+      _paddle(addProp(*this, Assets::getAtlasCook(), "potPaddle")) {
     _paddle->setPivot({40, 160});
 }
 

@@ -45,11 +45,11 @@ CookObj::CookObj()
       _progressObj(addAt<ProgressObj>(*this, {-1, 250}, *this)), _bubbleObj(addAt<BubbleObj>(*this, {330, 180})),
       _foodObj(add<FoodObj>(*this)), _cookware(add<Sprite>()), _scenes(add<Sprite>()),
       _backBtn(addCentred<Button>(*this, {40, 220}, Assets::getAtlasCook().texture("backBtn0000"))),
-      _menuObj(add<MatMenuObj>(*this)), _guides(add<GuideLayer>()), _successAni(add<SuccessAni>()),
-      _changeAni(add<ChangeAni>()) {
+      _question(add<Sprite>()), _menuObj(add<MatMenuObj>(*this)), _guides(add<GuideLayer>()),
+      _successAni(add<SuccessAni>()), _changeAni(add<ChangeAni>()) {
     for (const StepEntry& entry : stepTable())
         if (!entry.onFirstUse)
-            entry.sceneIn(*_scenes, *this);
+            entry.sceneIn(layerOf(entry.id), *this);
     setVisible(false);
 }
 
@@ -140,8 +140,12 @@ void CookObj::startScene(StepId id) {
 
     const StepEntry& entry = *entryOf(id);
     _nowStep = id;
-    _nowScene = &entry.sceneIn(*_scenes, *this);
+    _nowScene = &entry.sceneIn(layerOf(id), *this);
     _nowScene->init(entry.argument(*this));
+}
+
+Sprite& CookObj::layerOf(StepId id) const {
+    return id == StepId::YesOrNo ? *_question : *_scenes;
 }
 
 void CookObj::showGuide(GuideKind kind, GuidePlace place) {

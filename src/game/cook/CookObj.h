@@ -68,6 +68,7 @@ private:
     void endScene();
     void moveScene(StepId id);
     void startScene(StepId id);
+    [[nodiscard]] engine::Sprite& layerOf(StepId id) const;
 
     DishChoices _choices;
     std::deque<StepId> _stepArr;
@@ -85,6 +86,8 @@ private:
     engine::Sprite* _cookware;
     engine::Sprite* _scenes;
     engine::Button* _backBtn;
+    /// The yes-or-no question stands over the back button.
+    engine::Sprite* _question;
     MatMenuObj* _menuObj;
     GuideLayer* _guides;
     SuccessAni* _successAni;

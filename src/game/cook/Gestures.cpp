@@ -89,24 +89,6 @@ float advance(Point movement, Towards towards) {
     return each.at(static_cast<std::size_t>(towards));
 }
 
-/// Tells which way a finger is circling, from whether the angle of its moves has lately been growing or shrinking.
-class Turning {
-public:
-    /// 1 or -1, or 0 while undecided.
-    int follow(Point movement) {
-        constexpr int MEMORY = 5;
-        const float angle = std::atan2(-movement.y, -movement.x);
-        if (angle != _angle)
-            _lean = std::clamp(_lean + (angle > _angle ? 1 : -1), -MEMORY, MEMORY);
-        _angle = angle;
-        return std::clamp(_lean, -1, 1);
-    }
-
-private:
-    float _angle = 0;
-    int _lean = 0;
-};
-
 /// Counts one move of stirring or rubbing, and says whether it was the last.
 bool countMove(CookServices& cook, int& count) {
     if (count++ == 0)
@@ -115,9 +97,10 @@ bool countMove(CookServices& cook, int& count) {
 }
 
 void listenForStirring(ActRunner& runner, const Stir& how, const Done& done) {
-    const auto follow = [&, turning = Turning{}, count = 0](const Touch& touch) mutable {
-        if (touch.began())
-            turning = {};
+    const auto follow = [&, ownTurning = Turning{0}, count = 0](const Touch& touch) mutable {
+        if (touch.began() && !how.keptTurning)
+            ownTurning = Turning{0};
+        Turning& turning = how.keptTurning ? *how.keptTurning : ownTurning;
         if (!touch.moved())
             return;
         how.tool->moveBy(touch.movement());
@@ -141,6 +124,15 @@ void listenForStirring(ActRunner& runner, const Stir& how, const Done& done) {
 }
 
 } // namespace
+
+int Turning::follow(Point movement) {
+    constexpr int MEMORY = 5;
+    const float angle = std::atan2(-movement.y, -movement.x);
+    if (_angle && angle != *_angle)
+        _lean = std::clamp(_lean + (angle > *_angle ? 1 : -1), -MEMORY, MEMORY);
+    _angle = angle;
+    return std::clamp(_lean, -1, 1);
+}
 
 TouchListener wholeTouches(TouchListener listener) {
     return [listener = std::move(listener), begun = false](const Touch& touch) mutable {

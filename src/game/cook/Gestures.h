@@ -124,6 +124,20 @@ struct Rub {
 /// Rubbing counts moves, however short, on the progress bar, and sparkles when the bar is full.
 Act rub(std::string_view name, Rub how, Done done);
 
+/// Tells which way a finger is circling, from whether the angle of its moves has lately been growing or shrinking.
+class Turning {
+public:
+    /// Without an angle, the first move only gives one.
+    explicit Turning(std::optional<float> angle = std::nullopt) : _angle(angle) {}
+
+    /// 1 or -1, or 0 while undecided.
+    int follow(engine::Point movement);
+
+private:
+    std::optional<float> _angle;
+    int _lean = 0;
+};
+
 struct Stir {
     engine::DisplayObject* tool = nullptr; ///< Its pivot is its working end.
     engine::Point home;
@@ -132,6 +146,9 @@ struct Stir {
     engine::Point hintAt;
     /// Counts only the moves that keep turning one way or the other.
     bool turning = false;
+    /// Where the step keeps what has been read of the turning, from touch to touch and run to run. Without it each
+    /// touch begins undecided, from the angle 0.
+    Turning* keptTurning = nullptr;
     /// The count begins at 1; the direction is 1 or -1.
     std::function<void(int count, int direction)> onStroke;
     /// Of every move in the vessel; none where `onStroke` sounds the strokes itself.

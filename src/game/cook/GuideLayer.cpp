@@ -14,6 +14,7 @@ GuideLayer::GuideLayer() {
         addProp(*this, Assets::getAtlasCook(), arrow);
     add<GuideAni>(GuideAni::DRAG);
     add<GuideAni>(GuideAni::TOUCH);
+    add<GuideAni>(GuideAni::PRESS);
     setTouchable(false);
     hideAll();
 }
@@ -34,7 +35,7 @@ void GuideLayer::hide(GuideKind kind) {
 
 void GuideLayer::hideAll() {
     using enum GuideKind;
-    for (const GuideKind kind : {Dir, Shake, Rot, Drag, Touch})
+    for (const GuideKind kind : {Dir, Shake, Rot, Drag, Touch, Press})
         hide(kind);
 }
 

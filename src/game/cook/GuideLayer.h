@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// The controller's five hints, one of each kind, above everything that they may point at.
+/// The controller's six hints, one of each kind, above everything that they may point at.
 class GuideLayer : public engine::Sprite {
 public:
     GuideLayer();

@@ -1,12 +1,17 @@
 #include "engine/display/Image.h"
 #include "game/base/Shell.h"
 #include "game/base/Text.h"
+#include "game/cook/GuideLayer.h"
 #include "game/cook/ProgressObj.h"
 #include "game/cook/StepTable.h"
+#include "game/cook/ani/GuideAni.h"
+#include "game/cook/menu/MatMenuObj.h"
+#include "game/cook/menu/YesOrNo.h"
 #include "game/extensions/ExtensionIds.h"
 #include "game/manager/AdMgr.h"
 #include "game/objects/ani/CharAni.h"
 #include "support/CookTest.h"
+#include "support/Looks.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +32,37 @@ TEST_F(Cooking, TheBackButtonAsksFirst) {
     EXPECT_EQ(shell().getNowScreen(), ScreenName::Cook);
     cook.leave();
     EXPECT_EQ(shell().getNowScreen(), ScreenName::Game);
+}
+
+/// Where the part of the cooking display that holds the picture, or the object of that kind, lies in its drawing order.
+template <typename Kind = engine::DisplayObject>
+std::size_t layerHolding(std::string_view picture = {}) {
+    const std::function<bool(const engine::DisplayObject&)> holds = [&](const engine::DisplayObject& object) {
+        if (const auto* image = dynamic_cast<const engine::Image*>(&object); image && !picture.empty())
+            return image->texture().name().starts_with(picture);
+        if (picture.empty() && dynamic_cast<const Kind*>(&object))
+            return true;
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object))
+            return std::ranges::any_of(sprite->children(), [&](const auto& child) { return holds(*child); });
+        return false;
+    };
+    const auto layers = Cook::controller().children();
+    const auto found = std::ranges::find_if(layers, [&](const auto& layer) { return holds(*layer); });
+    EXPECT_NE(found, layers.end()) << picture;
+    return static_cast<std::size_t>(found - layers.begin());
+}
+
+TEST_F(Cooking, TheQuestionStandsOverTheBackButtonAndThePressHintWithTheOtherHints) {
+    startCooking();
+    EXPECT_GT(layerHolding<game::YesOrNo>(), layerHolding("backBtn"));
+    EXPECT_LT(layerHolding<game::YesOrNo>(), layerHolding<MatMenuObj>());
+
+    const auto hints =
+        dynamic_cast<const engine::Sprite&>(*Cook::controller().children()[layerHolding<GuideLayer>()]).children();
+    EXPECT_EQ(std::ranges::count_if(hints, [](const auto& hint) { return dynamic_cast<const GuideAni*>(hint.get()); }),
+              3)
+        << "a hand that drags, one that taps and one that holds";
+    EXPECT_THAT(test::leftRunning(Cook::controller()), testing::IsEmpty()) << "the hints wait, hidden";
 }
 
 TEST_F(Cooking, AnIdWithoutASceneIsPassedOver) {

@@ -1,5 +1,6 @@
 #include "engine/display/Image.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Bitmap.h"
 #include "engine/skeleton/Armature.h"
 #include "game/cook/CookScene.h"
 #include "game/cook/ProgressObj.h"
@@ -130,6 +131,21 @@ TEST_F(CreamsAndDoughs, AMissedLemonAndAStirBesideThePotWaitForAnotherTry) {
     player.release();
 
     test::settleInto(cook, "lemonLiquidMix");
+    {
+        // What stirs is what the player sees stir: the paddle's blade ends just below the point that counts.
+        const std::vector<const engine::Image*> paddles = Player::findAll("potPaddle");
+        ASSERT_EQ(paddles.size(), 1U);
+        const engine::Bitmap drawn = paddles[0]->texture().toBitmap();
+        const float perPoint = static_cast<float>(drawn.width()) / paddles[0]->texture().width();
+        int lowest = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.at(x, y).a > 128)
+                    lowest = y;
+        const Point pivot = paddles[0]->pivot() * perPoint;
+        EXPECT_GT(drawn.at(static_cast<int>(pivot.x), static_cast<int>(pivot.y)).a, 128) << "the blade is at the pivot";
+        EXPECT_LT(static_cast<float>(lowest) / perPoint - paddles[0]->pivot().y, 40);
+    }
     const int swishes = sounds.timesPlayed("hook_in") + sounds.timesPlayed("hook_out");
     player.press({320, 430});
     test::circle(player, {400, 200}, 40);
@@ -213,6 +229,48 @@ TEST_F(CreamsAndDoughs, TheChipsWaitForAFullTiltAndTheBrushForALiftPastTheEdge) 
     EXPECT_EQ(Cook::nowAct(), "");
 }
 
+TEST_F(CreamsAndDoughs, TheBrushIsOfferedUndippedAgainInTheNextRun) {
+    startCooking();
+    test::startFurther(StepId::Pan, 2);
+    playThrough(StepId::Pan, [] {});
+    ASSERT_EQ(cook.waitForStep(), StepId::Pan);
+    test::pourUntilDone(cook, "water", {360, 380});
+    test::settleInto(cook, "fire");
+    player.tap({420, 400});
+    test::settleInto(cook, "choco");
+    player.drag({366, 376}, {366, 326}, 0.1s);
+    test::stirUntilDone(cook, "chocoMix", {360, 330}, {240, 480});
+    test::settleInto(cook, "addMat");
+    EXPECT_TRUE(Player::sees("panMat00000"));
+    EXPECT_FALSE(Player::sees("panMat00001"));
+}
+
+TEST_F(CreamsAndDoughs, TheChocolateStirGetsItsBearingFromTheFirstMoveAndTurnsBackThroughNothing) {
+    startAt(StepId::Pan);
+    test::pourUntilDone(cook, "water", {360, 380});
+    test::settleInto(cook, "fire");
+    player.tap({420, 400});
+    test::settleInto(cook, "choco");
+    player.drag({366, 376}, {366, 326}, 0.1s);
+    test::settleInto(cook, "chocoMix");
+    Point finger{360, 330};
+    player.press(finger);
+    player.moveTo(finger = {300, 480});
+    EXPECT_EQ(bar(), 0) << "the first move on the pan only gives a bearing";
+
+    // Each move's angle grows for five moves, and then shrinks.
+    std::vector<long> counted;
+    for (const float rise : {1, 2, 3, 4, 5, 4, 3, 2, 1, 0, -1, -2}) {
+        const float before = bar();
+        player.moveTo(finger += Point{-10, -rise});
+        counted.push_back(std::lround((bar() - before) * 100));
+    }
+    player.release();
+    EXPECT_EQ(counted, (std::vector<long>{1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1}));
+    EXPECT_NEAR(Player::findAll("panChocoMix0000").at(0)->parent()->rotation(), 0.7F, 1e-4)
+        << "nine moves turned it on, and two back";
+}
+
 TEST_F(CreamsAndDoughs, ThePounderCountsAStrokeOnlyDownAfterUp) {
     startCooking();
     Cook::controller().bowlAct() = {1};
@@ -225,8 +283,14 @@ TEST_F(CreamsAndDoughs, ThePounderCountsAStrokeOnlyDownAfterUp) {
     player.press({240, 440});
     for (const float move : {20.0F, 20.0F, 0.0F, -10.0F, 10.0F, -200.0F, 300.0F})
         player.moveTo(Player::findAll("pounder0000").at(0)->stageBounds().centre() + Point{0, move});
-    player.release();
     EXPECT_FLOAT_EQ(bar(), 2.0F / 3) << "down first counts nothing";
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SAUCE_WRING_SHORT.name), 2);
+    player.moveTo(Player::findAll("pounder0000").at(0)->stageBounds().centre() + Point{0, -200});
+    player.moveTo(Player::findAll("pounder0000").at(0)->stageBounds().centre() + Point{0, 200});
+    player.release();
+    EXPECT_EQ(bar(), 1);
+    EXPECT_EQ(sounds.timesPlayed(SOUND_SAUCE_WRING_SHORT.name), 3);
+    EXPECT_THAT(sounds.audible(), Contains(SOUND_SAUCE_WRING_SHORT.name)) << "the last stroke is heard too";
 }
 
 TEST_F(CreamsAndDoughs, WalkingOutInAnyActLeavesNothingSoundingOrShowing) {
@@ -237,11 +301,22 @@ TEST_F(CreamsAndDoughs, WalkingOutInAnyActLeavesNothingSoundingOrShowing) {
         {Basket, {"dough", "basket"}},
         {Pan, {"water", "fire", "choco", "chocoMix", "addMat", "removeMat"}},
         {Bowl, {"wheat", "rice", "milk", "sugar", "salt", "baking", "wheatMix"}},
+        {Bowl, {"addMat", "addPounder", "pound"}},
     };
     startCooking();
     for (const auto& [step, names] : acts) {
+        const bool potato = std::string_view(names.front()) == "addMat" && step == Bowl;
+        // What listens for touches once the cooking is left, with the step built, is what every walk out must leave.
+        Cook::controller().bowlAct() = {potato ? 1 : 0};
+        test::startFurther(step, 1);
+        ASSERT_EQ(cook.waitForStep(), step);
+        cook.leave();
+        const std::vector<std::string> listening = test::listeningForTouches(Cook::controller());
+        sendAwayWhatGreetsAnArrival();
+        cook.enter();
         for (const char* act : names) {
             SCOPED_TRACE(std::to_string(static_cast<int>(step)) + " " + act);
+            Cook::controller().bowlAct() = {potato ? 1 : 0};
             test::startFurther(step, 1);
             test::walkOutDuring(cook, act);
             const std::size_t played = sounds.played().size();
@@ -251,6 +326,7 @@ TEST_F(CreamsAndDoughs, WalkingOutInAnyActLeavesNothingSoundingOrShowing) {
             for (const std::string& still : sounds.audible())
                 EXPECT_TRUE(still.starts_with("music")) << still << " sounds on in the hub";
             EXPECT_THAT(test::leftRunning(Cook::controller()), testing::IsEmpty());
+            EXPECT_EQ(test::listeningForTouches(Cook::controller()), listening);
             sendAwayWhatGreetsAnArrival();
             cook.enter();
         }

@@ -36,7 +36,7 @@ void EggAni::init(CallBackFunc report, int pos) {
     _frm = 0;
     rig().setRotation(radians(LYING));
     tweenFrom(_scope, rig(), ENTRANCE_TIME, {.x = 300});
-    _scope.after(ENTRANCE_TIME, [this] { awaitStroke(KNOCK_ARROW.at, KNOCK_ARROW.degrees); });
+    _scope.after(ENTRANCE_TIME, [this] { awaitStroke(KNOCK_ARROW.at, KNOCK_ARROW.degrees, false); });
 }
 
 void EggAni::hear(const Touch& touch) {
@@ -86,9 +86,9 @@ void EggAni::breakOpen() {
     playSound(SOUND_EGG_BREAK);
 }
 
-void EggAni::awaitStroke(Point arrowAt, float degrees) {
+void EggAni::awaitStroke(Point arrowAt, float degrees, bool underWay) {
     _cook.showDirGuide({arrowAt, degrees});
-    listen([this](const Touch& touch) { hear(touch); });
+    listen([this](const Touch& touch) { hear(touch); }, underWay);
 }
 
 void EggAni::holdStill() {

@@ -22,8 +22,8 @@ private:
     void hear(const engine::Touch& touch);
     void knock();
     void breakOpen();
-    /// Shows the arrow and hears the next stroke.
-    void awaitStroke(engine::Point arrowAt, float degrees);
+    /// Shows the arrow and hears the next stroke. After a knock, a finger still on the egg may go on to make it.
+    void awaitStroke(engine::Point arrowAt, float degrees, bool underWay = true);
     void holdStill();
 
     CookServices& _cook;

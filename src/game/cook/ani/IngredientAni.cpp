@@ -39,9 +39,9 @@ void IngredientAni::stopHearing() {
     rig().setOnClock(false);
 }
 
-void IngredientAni::listen(std::function<void(const engine::Touch&)> listener) {
+void IngredientAni::listen(std::function<void(const engine::Touch&)> listener, bool underWay) {
     setTouchable(true);
-    _touches.on(touched, wholeTouches(std::move(listener)));
+    _touches.on(touched, underWay ? std::move(listener) : wholeTouches(std::move(listener)));
 }
 
 } // namespace game

@@ -22,8 +22,9 @@ protected:
     void playTake(int take);
     /// Takes it off the clock and stops hearing it and its touches; it stays in view.
     void stopHearing();
-    /// Hears the touches that begin on the rig's drawing.
-    void listen(std::function<void(const engine::Touch&)> listener);
+    /// Hears the touches that begin on the rig's drawing; with `underWay`, also the rest of one that began on it
+    /// before it listened.
+    void listen(std::function<void(const engine::Touch&)> listener, bool underWay = false);
     void ignoreTouches() { _touches.clear(); }
 
     [[nodiscard]] engine::Armature& rig() const { return armature(); }

@@ -84,7 +84,7 @@ void Dispenser::reportFinished() const {
 }
 
 void Dispenser::listen() {
-    showArrow();
+    showGuide();
     const auto hear = [this](const Touch& touch) {
         if (touch.began()) {
             _arrow->setVisible(false);

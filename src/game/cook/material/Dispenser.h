@@ -41,7 +41,7 @@ protected:
     /// Fades the body, and destroys the dispenser after a while.
     void leave(engine::Seconds destroyAfter = FADE_TIME);
 
-    void showArrow() { _arrow->setVisible(true); }
+    void showGuide() { _arrow->setVisible(true); }
     void ignoreTouches() { _touches.clear(); }
     /// Puts the unit on the bar, and says whether it was the last.
     bool count(int unit);

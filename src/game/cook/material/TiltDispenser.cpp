@@ -98,7 +98,7 @@ void TiltDispenser::release() {
     if (was == Flow::Running || was == Flow::Ended)
         stopFlow(_pour.splashEndsAfter);
     if (_pour.arrowReturns && _poured < _pour.units)
-        showArrow();
+        showGuide();
     tweenTo(_scope, *_body, 0.1s, {.rotation = radians(static_cast<float>(_pour.restAngle))});
 }
 

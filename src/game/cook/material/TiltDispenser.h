@@ -37,6 +37,8 @@ struct Pour {
 /// unit a frame; let go, it swings back and keeps its count.
 class TiltDispenser : public Dispenser {
 public:
+    /// Shows the arrow that says which way to tip it.
+    using Dispenser::showGuide;
     void destroy() override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "game/cook/CookServices.h"
 #include "game/cook/Props.h"
 #include "game/cook/material/CrossFade.h"
+#include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"
 
 namespace game {
@@ -78,7 +79,8 @@ void BowlObj::act(ToolAct key, float value, float value2) {
         break;
     case ToolAct::Pound:
         _potato->setCurrentFrame(static_cast<int>(value));
-        _cook.playSound(SOUND_SAUCE_WRING_SHORT);
+        // Each stroke is heard whole: the full bar that the last one brings stops the step's own sounds.
+        playSound(SOUND_SAUCE_WRING_SHORT);
         break;
     }
 }

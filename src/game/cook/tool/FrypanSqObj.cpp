@@ -4,6 +4,7 @@
 #include "engine/motion/Tween.h"
 #include "game/base/Assets.h"
 #include "game/cook/CookServices.h"
+#include "game/cook/Gestures.h"
 #include "game/cook/Props.h"
 #include "game/cook/ani/BoilAni.h"
 #include "game/cook/ani/FogAni.h"
@@ -92,7 +93,7 @@ void FrypanSqObj::bringTurner(int total) {
     slideIn(_turnerScope, *_turner, TURNER_HOME);
     _turner->setTouchable(true);
     _turnerScope.after(ENTRANCE_TIME, [this] {
-        _turnerScope.on(_turner->touched, [this](const Touch& touch) { followTurner(touch); });
+        _turnerScope.on(_turner->touched, wholeTouches([this](const Touch& touch) { followTurner(touch); }));
     });
     _roaster.start(
         total, [this] { takeTurner(); },

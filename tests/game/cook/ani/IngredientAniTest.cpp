@@ -112,6 +112,20 @@ TEST_F(Ingredients, AnEggTakesTwoKnocksDownToTheLeftAndASwipeToTheRight) {
     EXPECT_EQ(sounds.timesPlayed("mat_success"), 1);
 }
 
+TEST_F(Ingredients, AFingerKeptOnTheEggKnocksAgainOnceItIsBack) {
+    auto& egg = place<EggAni>(controller());
+    egg.init(report(), 0);
+    player.wait(0.35s);
+    Point finger = SPOT;
+    player.press(finger);
+    player.moveTo(finger += Point{-6, 6});
+    player.wait(0.6s);
+    player.moveTo(finger += Point{-6, 6});
+    player.wait(0.15s);
+    EXPECT_FLOAT_EQ(bar(), 2.0F / 3) << "the stroke goes on into the second knock";
+    player.release();
+}
+
 TEST_F(Ingredients, ABasketIsBoundByATapOnceItIsFullAndThenRests) {
     auto& basket = place<BasketAni>(controller());
     basket.init(report(), 3);

@@ -316,6 +316,7 @@ TEST_F(Dispensers, ABagCountsItsFlourAsItLandsAndEndsEvenWhenLetGoFirst) {
 TEST_F(Dispensers, TheChipTrayTipsAllItsChipsOnceItIsTiltedFarEnough) {
     auto& tray = place<ChocoObj>();
     for (const int type : {0, 2}) {
+        const int landings = sounds.timesPlayed("mat_putdown");
         tray.init(report(), type);
         test::Cook::controller().progressObj().initBar(4);
         player.wait(0.35s);
@@ -330,7 +331,7 @@ TEST_F(Dispensers, TheChipTrayTipsAllItsChipsOnceItIsTiltedFarEnough) {
         player.release();
         player.waitUntil([&] { return !units.empty(); });
         EXPECT_EQ(units, std::vector<float>{0}) << "a bare report";
-        EXPECT_GE(sounds.timesPlayed("mat_putdown"), 1) << "the chips are heard landing";
+        EXPECT_GT(sounds.timesPlayed("mat_putdown"), landings) << "the chips are heard landing";
         EXPECT_EQ(bar(), 0);
         player.wait(1s);
         EXPECT_EQ(units.size(), 1U);

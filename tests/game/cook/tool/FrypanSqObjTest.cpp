@@ -107,6 +107,20 @@ TEST_F(SquarePan, TheTurnerPushesThePieceAboutAndRoastsItFasterButNeverOutOfTheP
     EXPECT_EQ(pan().children().back()->alpha(), 1) << "the steam is not the turner";
 }
 
+TEST_F(SquarePan, TheTurnerIgnoresATouchThatBeganWhileItSlidIn) {
+    pan().act(ToolAct::AddRoastMat, 0, 0, {.mass = 2, .xRadius = 45, .yRadius = 45, .edges = 8});
+    pan().act(ToolAct::Turner, 0, 100);
+    player.wait(0.15s);
+    const engine::DisplayObject& turner = *pan().children()[pan().children().size() - 2];
+    player.press(turner.position() + Point{0, -20});
+    player.wait(0.3s);
+    const Point home = turner.position();
+    for (int move = 0; move < 10; ++move)
+        player.moveTo(piece().position() + Point{move % 2 == 0 ? 4.0F : -4.0F, -20});
+    player.release();
+    EXPECT_EQ(turner.position(), home) << "the turner stays where it came to rest";
+}
+
 TEST_F(SquarePan, DestroyEndsTheRoastTheTurnerAndThePieces) {
     pan().act(ToolAct::AddRoastMat, 0, 0, {});
     pan().act(ToolAct::Fog);
