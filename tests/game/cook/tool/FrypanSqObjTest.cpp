@@ -109,7 +109,7 @@ TEST_F(SquarePan, TheTurnerPushesThePieceAboutAndRoastsItFasterButNeverOutOfTheP
 
 TEST_F(SquarePan, TheTurnerIgnoresATouchThatBeganWhileItSlidIn) {
     pan().act(ToolAct::AddRoastMat, 0, 0, {.mass = 2, .xRadius = 45, .yRadius = 45, .edges = 8});
-    pan().act(ToolAct::Turner, 0, 100);
+    pan().act(ToolAct::Turner, turner::START, 100);
     player.wait(0.15s);
     const engine::DisplayObject& turner = *pan().children()[pan().children().size() - 2];
     player.press(turner.position() + Point{0, -20});
