@@ -1,6 +1,5 @@
 #include "desktop/Host.h"
 
-#include "desktop/Pacer.h"
 #include "engine/Compositor.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -47,17 +46,32 @@ Host::Host(const Options& options)
 void Host::run() {
     Pacer pacer{Pacer::Clock::now()};
     while (!_device.quitting()) {
+        // The ticks that were slept through come before what woke the loop, so input lands on the tick of its time.
+        int ticks = pacer.takeTicks(Pacer::Clock::now());
+        for (; ticks > 1 && !_device.quitting(); --ticks)
+            _runtime.tick();
         _events.poll();
-        for (int ticks = pacer.takeTicks(Pacer::Clock::now()); ticks > 0 && !_device.quitting(); --ticks)
+        for (; ticks > 0 && !_device.quitting(); --ticks)
             _runtime.tick();
         if (_events.minimised())
             rest();
         else
             draw();
-        _assets.poll();
-        // Input and replies are taken at the next tick, so until then there is nothing to do.
-        std::this_thread::sleep_until(pacer.due());
+        _checked = _assets.poll();
+        sleep(pacer);
     }
+}
+
+void Host::sleep(Pacer& pacer) {
+    // Input and replies are taken at the next tick, so until then there is nothing to do; and while the coming ticks
+    // would only count game time, nothing until input comes or a delayed call is due. Input that keeps coming, such
+    // as a mouse moving over the window, wakes the loop at most once a tick.
+    const auto wake = pacer.rest(_checked && !_woken ? _runtime.idleTicks() : 0);
+    _woken = false;
+    if (wake == pacer.due())
+        std::this_thread::sleep_until(wake);
+    else
+        _woken = WindowEvents::waitUntil(wake);
 }
 
 void Host::draw() {

@@ -3,6 +3,7 @@
 #include "desktop/AssetFolder.h"
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopDevice.h"
+#include "desktop/Pacer.h"
 #include "desktop/WindowEvents.h"
 #include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
@@ -33,6 +34,8 @@ public:
 private:
     void draw();
     void rest();
+    /// Until the next tick, or through the ticks that would only count, unless input comes first.
+    void sleep(Pacer& pacer);
 
     // Taken down from last to first: the engine closes its connections before the server stops.
     AssetFolder _assets{AssetFolder::standardPath()};
@@ -44,6 +47,8 @@ private:
     engine::Runtime _runtime;
     WindowEvents _events;
     game::Main _game;
+    bool _checked = false; ///< The asset folder has been read through.
+    bool _woken = false;   ///< The last sleep ended early.
 };
 
 } // namespace desktop
