@@ -28,7 +28,6 @@ game::Servers addressesOf(const Options& options, const server::Server* builtIn)
 
 Host::Host(const Options& options)
     : _folder(options.dataDir), _window("Dorva's Kitchen", engine::STAGE_SIZE, engine::GlWindow::Kind::Shown),
-      _server(startServer(options, _folder, _assets)), _device(options.uploadServer.empty() ? _server.get() : nullptr),
       _runtime({
           .device = _device,
           .mixer = _mixer,
@@ -39,7 +38,12 @@ Host::Host(const Options& options)
           .seed = std::random_device{}(),
           .screen = _window.size(),
       }),
-      _events(_window, _runtime), _game(addressesOf(options, _server.get())) {
+      _events(_window, _runtime) {
+    // The splash is the first frame, and what it hides starts behind it.
+    draw();
+    _server = startServer(options, _folder, _assets);
+    _device.useBuiltIn(options.uploadServer.empty() ? _server.get() : nullptr);
+    _game.start(addressesOf(options, _server.get()));
     _window.setIcon(engine::Texture::fromFile(_assets.path() + "/system/icon.png").toBitmap());
 }
 

@@ -25,7 +25,8 @@ struct Options {
 /// engine, and keeps them running.
 class Host {
 public:
-    /// Throws `std::runtime_error` with one clear line when any of them cannot be had.
+    /// Throws `std::runtime_error` with one clear line when any of them cannot be had. The splash is shown before the
+    /// server and the game's own start.
     explicit Host(const Options& options);
 
     /// Returns when the game has quit or its window was closed.
