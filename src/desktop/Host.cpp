@@ -39,8 +39,10 @@ Host::Host(const Options& options)
           .screen = _window.size(),
       }),
       _events(_window, _runtime) {
-    // The splash is the first frame, and what it hides starts behind it.
+    // The splash is the first frame, and what it hides starts behind it. Game time runs from then, so that the splash
+    // is up for its own time and no more.
     draw();
+    _pacer = Pacer{Pacer::Clock::now()};
     _server = startServer(options, _folder, _assets);
     _device.useBuiltIn(options.uploadServer.empty() ? _server.get() : nullptr);
     _game.start(addressesOf(options, _server.get()));
@@ -48,7 +50,7 @@ Host::Host(const Options& options)
 }
 
 void Host::run() {
-    Pacer pacer{Pacer::Clock::now()};
+    Pacer& pacer = _pacer;
     while (!_device.quitting()) {
         // The ticks that were slept through come before what woke the loop, so input lands on the tick of its time.
         int ticks = pacer.takeTicks(Pacer::Clock::now());

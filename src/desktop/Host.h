@@ -48,6 +48,7 @@ private:
     engine::Runtime _runtime;
     WindowEvents _events;
     game::Main _game;
+    Pacer _pacer{Pacer::Clock::now()};
     bool _checked = false; ///< The asset folder has been read through.
     bool _woken = false;   ///< The last sleep ended early.
 };
