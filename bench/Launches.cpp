@@ -69,7 +69,7 @@ double measureLaunches(Report& report) {
     }
     report.add("first_frame_ms", median(gameTimes));
     report.add("empty_first_frame_ms", median(emptyTimes));
-    report.add("first_frame_vs_empty", median(gameTimes) / median(emptyTimes), 1.5);
+    report.add("first_frame_vs_empty", median(gameTimes) / median(emptyTimes), 1.15);
     report.add("title_first_frame_ms", median(titleTimes));
     report.add("title_first_frame_vs_floor", median(titleTimes) / (median(emptyTimes) + SPLASH_MILLISECONDS), 1.15);
     return median(emptySizes);

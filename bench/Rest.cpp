@@ -26,6 +26,8 @@ constexpr auto SPELL = 2s;
 struct Turn {
     std::function<void()> tick = [] {};
     std::function<void()> draw = [] {};
+    /// How many of the coming ticks the loop may sleep through.
+    std::function<std::optional<std::int64_t>()> idleTicks = [] { return std::optional<std::int64_t>{0}; };
 };
 
 std::chrono::duration<double> processorTime() {
@@ -40,12 +42,17 @@ double runSpell(const Turn& turn) {
     Pacer pacer{start};
     const auto before = processorTime();
     while (Pacer::Clock::now() < start + SPELL) {
+        int ticks = pacer.takeTicks(Pacer::Clock::now());
+        for (; ticks > 1; --ticks)
+            turn.tick();
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        for (int ticks = pacer.takeTicks(Pacer::Clock::now()); ticks > 0; --ticks)
+        for (; ticks > 0; --ticks)
             turn.tick();
         turn.draw();
-        std::this_thread::sleep_until(pacer.due());
+        // The game's window waits for input in the display's connection, which costs what a sleep does; this one is
+        // offscreen and takes none, and waiting for its events would only look for them every millisecond.
+        std::this_thread::sleep_until(std::min(pacer.rest(turn.idleTicks()), start + SPELL));
     }
     return (processorTime() - before).count();
 }
@@ -91,11 +98,11 @@ void comeToRest(Play& play, std::chrono::seconds wait) {
     }
 }
 
-/// The game's loop: a frame that would look as the last one is neither drawn nor swapped. Its first frame is drawn
-/// before, as a screen that has come to rest has been shown already.
+/// The game's loop: a frame that would look as the last one is neither drawn nor swapped, and ticks that would only
+/// count are slept through. Its first frame is drawn before, as a screen that has come to rest has been shown already.
 Turn playing(Play& play) {
     show();
-    return {.tick = [&play] { play.tick(); }, .draw = show};
+    return {.tick = [&play] { play.tick(); }, .draw = show, .idleTicks = [] { return engine::runtime().idleTicks(); }};
 }
 
 /// Pixels blended in a frame, over those of the screen, through a second of frames.
@@ -127,7 +134,7 @@ void measureRest(Report& report) {
         board.enterHub();
         board.change(game::ChangeScreenId::GameToBoard);
         comeToRest(board, 15s);
-        report.add("rest_processor_vs_floor", shareOverBase(playing(board), emptyWindow, 10, report, "rest"), 1.5);
+        report.add("rest_processor_vs_floor", shareOverBase(playing(board), emptyWindow, 10, report, "rest"), 1.1);
     }
     Play title;
     title.startAtTitle();

@@ -76,9 +76,15 @@ void DesktopDevice::showAlert(engine::Scope& owner, engine::Alert alert) {
     Modal::open<AlertDialog>(alert)->closeWith(owner);
 }
 
+StandIns& DesktopDevice::standIns() {
+    if (!_standIns)
+        _standIns.emplace(_builtIn);
+    return *_standIns;
+}
+
 void DesktopDevice::openUrl(const std::string& url) {
     const auto tell = [] { Toast::show(LINK_FAILED.str()); };
-    if (!_standIns.openStore(url) && !_browser.open(url, tell))
+    if (!standIns().openStore(url) && !_browser.open(url, tell))
         tell();
 }
 

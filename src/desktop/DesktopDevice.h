@@ -4,12 +4,17 @@
 #include "desktop/samples/StandIns.h"
 #include "engine/device/Device.h"
 
+#include <optional>
+
 namespace desktop {
 
 /// The phone, played by a Linux desktop. What it shows goes on the running engine's system layer.
 class DesktopDevice : public engine::Device {
 public:
-    explicit DesktopDevice(server::Server* builtIn = nullptr) : _standIns(builtIn) {}
+    explicit DesktopDevice(server::Server* builtIn = nullptr) : _builtIn(builtIn) {}
+
+    /// For a built-in server that starts after the device: before anything of the phone's is asked for.
+    void useBuiltIn(server::Server* builtIn) { _builtIn = builtIn; }
 
     [[nodiscard]] bool quitting() const { return _quitting; }
 
@@ -25,7 +30,7 @@ public:
     [[nodiscard]] std::string deviceId() override;
     void requestAdvertisingId(engine::Scope& owner, std::function<void(std::string)> onAnswer) override;
 
-    [[nodiscard]] engine::Extension* extension(std::string_view id) override { return _standIns.extension(id); }
+    [[nodiscard]] engine::Extension* extension(std::string_view id) override { return standIns().extension(id); }
 
     void showAlert(engine::Scope& owner, engine::Alert alert) override;
     void openUrl(const std::string& url) override;
@@ -34,7 +39,10 @@ public:
     bool takeBackKey() override { return StandIns::takeBackKey(); }
 
 private:
-    StandIns _standIns;
+    StandIns& standIns();
+
+    server::Server* _builtIn;
+    std::optional<StandIns> _standIns; ///< Made when first asked for, with the server.
     Browser _browser;
     bool _quitting = false;
     static std::chrono::nanoseconds bootClock();

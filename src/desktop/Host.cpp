@@ -29,7 +29,6 @@ game::Servers addressesOf(const Options& options, const server::Server* builtIn)
 
 Host::Host(const Options& options)
     : _folder(options.dataDir), _window("Dorva's Kitchen", engine::STAGE_SIZE, engine::GlWindow::Kind::Shown),
-      _server(startServer(options, _folder, _assets)), _device(options.uploadServer.empty() ? _server.get() : nullptr),
       _runtime({
           .device = _device,
           .mixer = _mixer,
@@ -40,25 +39,47 @@ Host::Host(const Options& options)
           .seed = std::random_device{}(),
           .screen = Letterbox{_window}.screen(),
       }),
-      _events(_window, _runtime), _game(addressesOf(options, _server.get())) {
+      _events(_window, _runtime) {
+    // The splash is the first frame, and what it hides starts behind it. Game time runs from then, so that the splash
+    // is up for its own time and no more.
+    draw();
+    _pacer = Pacer{Pacer::Clock::now()};
+    _server = startServer(options, _folder, _assets);
+    _device.useBuiltIn(options.uploadServer.empty() ? _server.get() : nullptr);
+    _game.start(addressesOf(options, _server.get()));
     _window.setIcon(engine::Texture::fromFile(_assets.path() + "/system/icon.png").toBitmap());
     _server.tellPlayer();
 }
 
 void Host::run() {
-    Pacer pacer{Pacer::Clock::now()};
+    Pacer& pacer = _pacer;
     while (!_device.quitting()) {
+        // The ticks that were slept through come before what woke the loop, so input lands on the tick of its time.
+        int ticks = pacer.takeTicks(Pacer::Clock::now());
+        for (; ticks > 1 && !_device.quitting(); --ticks)
+            _runtime.tick();
         _events.poll();
-        for (int ticks = pacer.takeTicks(Pacer::Clock::now()); ticks > 0 && !_device.quitting(); --ticks)
+        for (; ticks > 0 && !_device.quitting(); --ticks)
             _runtime.tick();
         if (_events.minimised())
             rest();
         else
             draw();
-        _assets.poll();
-        // Input and replies are taken at the next tick, so until then there is nothing to do.
-        std::this_thread::sleep_until(pacer.due());
+        _checked = _assets.poll();
+        sleep(pacer);
     }
+}
+
+void Host::sleep(Pacer& pacer) {
+    // Input and replies are taken at the next tick, so until then there is nothing to do; and while the coming ticks
+    // would only count game time, nothing until input comes or a delayed call is due. Input that keeps coming, such
+    // as a mouse moving over the window, wakes the loop at most once a tick.
+    const auto wake = pacer.rest(_checked && !_woken ? _runtime.idleTicks() : 0);
+    _woken = false;
+    if (wake == pacer.due())
+        std::this_thread::sleep_until(wake);
+    else
+        _woken = WindowEvents::waitUntil(wake);
 }
 
 void Host::draw() {

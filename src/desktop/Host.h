@@ -4,6 +4,7 @@
 #include "desktop/BuiltInServer.h"
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopDevice.h"
+#include "desktop/Pacer.h"
 #include "desktop/WindowEvents.h"
 #include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
@@ -24,7 +25,8 @@ struct Options {
 /// engine, and keeps them running.
 class Host {
 public:
-    /// Throws `std::runtime_error` with one clear line when any of them cannot be had.
+    /// Throws `std::runtime_error` with one clear line when any of them cannot be had. The splash is shown before the
+    /// server and the game's own start.
     explicit Host(const Options& options);
 
     /// Returns when the game has quit or its window was closed.
@@ -33,6 +35,8 @@ public:
 private:
     void draw();
     void rest();
+    /// Until the next tick, or through the ticks that would only count, unless input comes first.
+    void sleep(Pacer& pacer);
 
     // Taken down from last to first: the engine closes its connections before the server stops.
     AssetFolder _assets{AssetFolder::standardPath()};
@@ -44,6 +48,9 @@ private:
     engine::Runtime _runtime;
     WindowEvents _events;
     game::Main _game;
+    Pacer _pacer{Pacer::Clock::now()};
+    bool _checked = false; ///< The asset folder has been read through.
+    bool _woken = false;   ///< The last sleep ended early.
 };
 
 } // namespace desktop

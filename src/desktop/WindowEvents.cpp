@@ -9,6 +9,7 @@
 #include "engine/text/InputField.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace desktop {
 
@@ -39,6 +40,12 @@ void WindowEvents::poll() {
 
 void WindowEvents::wait() {
     SDL_WaitEvent(nullptr);
+}
+
+bool WindowEvents::waitUntil(std::chrono::steady_clock::time_point time) {
+    using std::chrono::milliseconds;
+    const auto left = std::chrono::ceil<milliseconds>(time - std::chrono::steady_clock::now());
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(left, milliseconds{0}).count())) != 0;
 }
 
 void WindowEvents::handle(const SDL_Event& event) {

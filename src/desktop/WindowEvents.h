@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <chrono>
 #include <memory>
 
 union SDL_Event;
@@ -23,6 +24,8 @@ public:
     void poll();
     /// Sleeps until something is.
     static void wait();
+    /// Sleeps until something is, or until that time, and tells whether something is.
+    static bool waitUntil(std::chrono::steady_clock::time_point time);
 
     [[nodiscard]] bool minimised() const { return _minimised != nullptr; }
 

@@ -30,6 +30,8 @@ public:
     void compose(std::string unfinished) { _queue.emplace_back(Typing{std::move(unfinished), false}); }
 
     void deliver();
+    /// No finger is down and nothing waits to be delivered.
+    [[nodiscard]] bool idle() const { return _queue.empty() && !_fingerDown; }
 
 private:
     struct Finger {

@@ -45,6 +45,12 @@ Bitmap Runtime::captureObject(const DisplayObject& object, const Rect& area) {
     return _compositor->captureObject(object, area);
 }
 
+std::optional<std::int64_t> Runtime::idleTicks() const {
+    if (!_input->idle() || _http->busy() || _audio->awaited() || _compositor->preloading())
+        return 0;
+    return _scheduler.idleTicks();
+}
+
 void Runtime::resizeScreen(Size screen) {
     if (screen == _classic.size())
         return;

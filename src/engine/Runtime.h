@@ -77,6 +77,10 @@ public:
     [[nodiscard]] Input& input() const { return *_input; }
     [[nodiscard]] Compositor& compositor() const { return *_compositor; }
     void tick() { _scheduler.tick(); }
+    /// How many of the coming ticks would only count game time, as `Scheduler::idleTicks` has it, and none while a
+    /// finger is down, input waits, a request is in flight, a sound's end is awaited or preloaded pictures still go
+    /// up with the frames.
+    [[nodiscard]] std::optional<std::int64_t> idleTicks() const;
     void resizeScreen(Size screen);
     /// From the next tick the application is inactive, until all the tokens that this gave have been dropped.
     [[nodiscard]] std::shared_ptr<void> interrupt() const { return _interruptions; }

@@ -2,6 +2,7 @@
 #include "desktop/DesktopDevice.h"
 #include "desktop/Letterbox.h"
 #include "desktop/Pacer.h"
+#include "engine/Input.h"
 #include "game/extensions/ExtensionIds.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +66,94 @@ TEST(Letterbox, TheStageKeepsItsShapeAndTheMouseFindsItThroughTheSameBox) {
         EXPECT_TRUE(letterbox.covers({middle.x, inWindow.bottom() - 0.5F})) << window.width;
         EXPECT_FALSE(letterbox.covers({middle.x, inWindow.bottom() + 0.5F})) << window.width;
     }
+}
+
+TEST(Pacer, AfterARestOwesEveryTickSleptThroughAndAtMostFourMore) {
+    const Pacer::Clock::time_point start{};
+    const auto period = std::chrono::round<Pacer::Clock::duration>(engine::TICK);
+    Pacer pacer{start};
+    EXPECT_EQ(pacer.takeTicks(start), 1);
+    EXPECT_EQ(pacer.rest(0), start + period);
+    EXPECT_EQ(pacer.rest(std::nullopt), start + (1 + Pacer::LONGEST_REST) * period);
+    EXPECT_EQ(pacer.rest(100), start + 101 * period);
+    EXPECT_EQ(pacer.takeTicks(start + 101 * period), 101);
+    pacer.rest(100);
+    EXPECT_EQ(pacer.takeTicks(start + 101 * period + 1min), 104);
+    EXPECT_EQ(pacer.takeTicks(start + 101 * period + 1min + 17ms), 1);
+}
+
+/// The host's loop on a clock of its own: each turn runs the ticks that are due and sleeps as long as it may.
+class Resting : public test::EngineTest {
+protected:
+    /// Gives how many turns it took until the condition held.
+    int turnUntil(const std::function<bool()>& done) {
+        int turns = 0;
+        for (; !done() && turns < 1000; ++turns) {
+            for (int ticks = pacer.takeTicks(now); ticks > 0; --ticks)
+                tick();
+            now = pacer.rest(engine::runtime().idleTicks());
+        }
+        return turns;
+    }
+
+    const Pacer::Clock::time_point start{};
+    const Pacer::Clock::duration period = std::chrono::round<Pacer::Clock::duration>(engine::TICK);
+    Pacer::Clock::time_point now = start;
+    Pacer pacer{start};
+    engine::Scope scope;
+};
+
+TEST_F(Resting, AScreenAtRestWakesOnlyForItsNextCallWhichRunsOnItsOwnTick) {
+    enum class Busy { Nothing, FrameHandler, FingerDown };
+    for (const Busy busy : {Busy::Nothing, Busy::FrameHandler, Busy::FingerDown}) {
+        SCOPED_TRACE(static_cast<int>(busy));
+        pacer = Pacer{now};
+        const std::int64_t first = engine::runtime().scheduler().ticks();
+        std::int64_t ranOn = 0;
+        auto ranAt = start;
+        scope.after(3s, [&] {
+            ranOn = engine::runtime().scheduler().ticks() - first;
+            ranAt = now;
+        });
+        if (busy == Busy::FrameHandler)
+            scope.eachFrame([] {});
+        if (busy == Busy::FingerDown)
+            engine::runtime().input().touch(engine::TouchPhase::Began, {10, 10});
+
+        const auto began = now;
+        const int turns = turnUntil([&] { return ranOn != 0; });
+        EXPECT_EQ(ranOn, 180);
+        EXPECT_EQ(ranAt, began + 179 * period);
+        if (busy == Busy::Nothing)
+            EXPECT_LE(turns, 2);
+        else
+            EXPECT_GE(turns, 179);
+        scope.clear();
+        engine::runtime().input().touch(engine::TouchPhase::Ended, {10, 10});
+        tick();
+    }
+}
+
+TEST_F(Resting, InputThatWakesTheLoopLandsOnTheTickOfItsTime) {
+    std::int64_t touchedOn = 0;
+    std::int64_t ranOn = 0;
+    scope.on(stage().touched, [&](const engine::Touch&) { touchedOn = engine::runtime().scheduler().ticks(); });
+    scope.after(3s, [&] { ranOn = engine::runtime().scheduler().ticks(); });
+    const std::int64_t first = engine::runtime().scheduler().ticks();
+    EXPECT_EQ(turnUntil([&] { return now > start; }), 1);
+    ASSERT_GT(now, start + 60 * period);
+
+    // Woken a second in, by a touch.
+    now = start + 60 * period;
+    for (int ticks = pacer.takeTicks(now); ticks > 0; --ticks) {
+        if (ticks == 1)
+            engine::runtime().input().touch(engine::TouchPhase::Began, {10, 10});
+        tick();
+    }
+    EXPECT_EQ(touchedOn - first, 61);
+    engine::runtime().input().touch(engine::TouchPhase::Ended, {10, 10});
+    turnUntil([&] { return ranOn != 0; });
+    EXPECT_EQ(ranOn - first, 180);
 }
 
 TEST(Browser, OnlyWebAndStoreLinksAreOpened) {

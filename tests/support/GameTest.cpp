@@ -22,7 +22,8 @@ void GameTest::start() {
     _main.reset();
     restartEngine();
     const std::string address = serverAddress.empty() ? builtInServer().address() : serverAddress;
-    _main = std::make_unique<game::Main>(game::Servers{address, address});
+    _main = std::make_unique<game::Main>();
+    _main->start({address, address});
 }
 
 server::Server& GameTest::builtInServer() {

@@ -3,6 +3,8 @@
 #include "engine/audio/Voice.h"
 #include "engine/core/Scheduler.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Audio::Audio(Mixer& mixer) : _mixer(mixer) {
@@ -22,6 +24,10 @@ SoundChannel Audio::play(SoundId sound, const Playback& playback) {
 void Audio::stopAll() {
     for (const auto& voice : _voices)
         voice->cancel();
+}
+
+bool Audio::awaited() const {
+    return std::ranges::any_of(_voices, [](const auto& voice) { return voice->live() && voice->completed.heard(); });
 }
 
 void Audio::reportEnded() {

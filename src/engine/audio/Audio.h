@@ -21,6 +21,8 @@ public:
     void unload(SoundId sound) { _mixer.unload(sound); }
     SoundChannel play(SoundId sound, const Playback& playback = {});
     void stopAll();
+    /// Whether somebody waits to hear that a sound has ended. Nobody else needs the ticks that tell it.
+    [[nodiscard]] bool awaited() const;
 
 private:
     void reportEnded();

@@ -26,6 +26,10 @@ struct Scheduler::Call : Pending {
     Repeat repeat = Repeat::Once;
 };
 
+struct Scheduler::Waker : Pending {
+    std::function<bool()> needed;
+};
+
 Scheduler::Scheduler() {
     if (running)
         throw std::logic_error("a scheduler is already running");
@@ -35,6 +39,8 @@ Scheduler::Scheduler() {
 Scheduler::~Scheduler() {
     for (const auto& call : _calls)
         call->finish();
+    for (const auto& waker : _awake)
+        waker->finish();
     running = nullptr;
 }
 
@@ -56,6 +62,26 @@ void Scheduler::tick() {
 
 int Scheduler::ticksFor(Seconds duration) {
     return static_cast<int>(std::max<std::int64_t>(0, (grains(duration) + GRAINS_PER_TICK - 1) / GRAINS_PER_TICK));
+}
+
+std::optional<std::int64_t> Scheduler::idleTicks() const {
+    const auto live = [](const auto& work) { return work->live(); };
+    const auto awake = [](const auto& waker) { return waker->live() && (!waker->needed || waker->needed()); };
+    if (motion.heard() || frame.heard() || std::ranges::any_of(_awake, awake))
+        return 0;
+    const auto next = std::find_if(_calls.rbegin(), _calls.rend(), live);
+    if (next == _calls.rend())
+        return std::nullopt;
+    // A call runs on the first tick whose time has reached its due time.
+    const std::int64_t dueTick = ((*next)->due + GRAINS_PER_TICK - 1) / GRAINS_PER_TICK;
+    return std::max<std::int64_t>(0, dueTick - _ticks - 1);
+}
+
+std::shared_ptr<Pending> Scheduler::stayAwake(std::function<bool()> needed) {
+    std::erase_if(_awake, [](const auto& waker) { return !waker->live(); });
+    auto waker = std::make_shared<Waker>();
+    waker->needed = std::move(needed);
+    return _awake.emplace_back(std::move(waker));
 }
 
 std::shared_ptr<Pending> Scheduler::schedule(Seconds delay, std::function<void()> action, Repeat repeat) {

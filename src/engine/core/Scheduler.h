@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -34,11 +35,21 @@ public:
     /// How many whole ticks it takes for a duration to pass.
     static int ticksFor(Seconds duration);
 
+    /// How many of the coming ticks would do nothing that anybody sees: none while a tween or a frame handler runs or
+    /// some work is kept awake; otherwise those before the tick of the next delayed call, and nothing at all when no
+    /// call is waiting. A loop may sleep through them, as long as it runs them all when it wakes.
+    [[nodiscard]] std::optional<std::int64_t> idleTicks() const;
+    /// For work that cannot tell when it will next need a tick, such as a status that waits for the next arrivals, or
+    /// a clip that plays while it is shown: while it is live, and `needed` says so if given, no tick is idle. Held by
+    /// the work's scope. What advances in `animation` keeps the ticks coming only through this.
+    [[nodiscard]] std::shared_ptr<Pending> stayAwake(std::function<bool()> needed = {});
+
 private:
     friend class Scope;
 
     enum class Repeat { Once, Forever };
     struct Call;
+    struct Waker;
 
     std::shared_ptr<Pending> schedule(Seconds delay, std::function<void()> action, Repeat repeat);
     void enqueue(std::shared_ptr<Call> call, std::int64_t due);
@@ -46,6 +57,7 @@ private:
 
     std::int64_t _ticks = 0;
     std::vector<std::shared_ptr<Call>> _calls; ///< The next one to run is the last.
+    std::vector<std::shared_ptr<Waker>> _awake;
 };
 
 } // namespace engine

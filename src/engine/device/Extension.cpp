@@ -11,6 +11,7 @@ void Extension::postStatus(std::string code, std::string level) {
         // What is still here was meant for a run that has ended.
         _posted.clear();
         _delivery.on(Scheduler::current().arrivals, [this] { deliver(); });
+        _delivery.adopt(Scheduler::current().stayAwake());
     }
     _posted.emplace_back(std::move(code), std::move(level));
 }

@@ -27,8 +27,10 @@ void Clip::setCurrentFrame(int frame) {
 }
 
 void Clip::play() {
-    if (!playing())
+    if (!playing()) {
         _clock.on(Scheduler::current().animation, [this] { advance(); });
+        _clock.adopt(Scheduler::current().stayAwake([this] { return shown(); }));
+    }
 }
 
 void Clip::stop() {

@@ -53,8 +53,10 @@ void ParticleSystem::clear() {
 void ParticleSystem::run(int ticks) {
     _ticksLeft = ticks;
     _particles.reserve(static_cast<std::size_t>(_config.count));
-    if (_clock.idle())
+    if (_clock.idle()) {
         _clock.on(Scheduler::current().animation, [this] { advance(); });
+        _clock.adopt(Scheduler::current().stayAwake([this] { return shown(); }));
+    }
 }
 
 void ParticleSystem::advance() {

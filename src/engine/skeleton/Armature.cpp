@@ -53,6 +53,7 @@ void Armature::setOnClock(bool on) {
     else if (_clock.idle()) {
         heed(); // Its own clock advances it apart from its holder.
         _clock.on(Scheduler::current().animation, [this] { advance(); });
+        _clock.adopt(Scheduler::current().stayAwake([this] { return onScreen(); }));
     }
 }
 

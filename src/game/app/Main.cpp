@@ -32,18 +32,22 @@ void readLocale(AppCodes& codes, const std::string& locale) {
 
 } // namespace
 
-Main::Main(const Servers& servers) {
+Main::Main() {
     AppCodes& codes = AppCodes::getInstance();
     codes.GAME_VERSION = DORVA_VERSION;
+    readLocale(codes, runtime().device().locale());
+    showSplash();
+}
+
+void Main::start(const Servers& servers) {
+    AppCodes& codes = AppCodes::getInstance();
     codes.gameServer = servers.game;
     codes.uploadServer = servers.upload;
-    readLocale(codes, runtime().device().locale());
 
     runtime().device().requestAdvertisingId(_awaitingAdId, [this](std::string id) { identify(std::move(id)); });
     _awaitingAdId.after(3s, [this] { identify({}); });
     AdMgr::getInstance().preLoad(*this);
 
-    showSplash();
     runtime().classic().addChild(PopExit::share());
     PopExit::getInstance().setMain(*this);
     SoundMgr::getInstance().init();

@@ -24,7 +24,10 @@ struct Servers {
 /// out who is playing, builds the root object behind the splash, and follows the application's lifecycle.
 class Main : public GameLayer {
 public:
-    explicit Main(const Servers& servers);
+    /// Puts up the splash and nothing else, so that the first frame can show it while the rest starts.
+    Main();
+    /// Starts everything else: the servers' addresses, who is playing, the ads, the exit dialog and sound.
+    void start(const Servers& servers);
     ~Main() override;
 
     void setVisibleGame(bool visible) override;

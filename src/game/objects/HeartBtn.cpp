@@ -10,6 +10,8 @@
 #include "game/util/Layout.h"
 #include "game/util/ZarnUtil.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -45,7 +47,7 @@ void HeartBtn::init() {
         playSound(SOUND_BTN_CLICK);
     });
     _listening.on(_pieceLayer->touched, [this](const engine::Touch& touch) { collectAt(touch.at); });
-    _listening.eachFrame([this] { onFrame(); });
+    watchFrames();
 }
 
 void HeartBtn::setStarBtn() {
@@ -74,6 +76,8 @@ void HeartBtn::throwAward(Type type, engine::Point from, int amount, int pieces)
     for (int order = 0; order < count; ++order)
         idlePiece().init(type, amount / count + (order == count - 1 ? amount % count : 0), from, order);
     HeartObj::playSoundOf(type);
+    if (!_listening.idle())
+        watchFrames();
 }
 
 void HeartBtn::showLabel(Type type, engine::Point from, int amount) {
@@ -115,16 +119,26 @@ HeartObj& HeartBtn::idlePiece() {
     return *_pieces.emplace_back(_pieceLayer->add<HeartObj>([this](Type type, int value) { upExp(type, value); }));
 }
 
+void HeartBtn::watchFrames() {
+    if (_frames.idle())
+        _frames.eachFrame([this] { onFrame(); });
+}
+
 void HeartBtn::onFrame() {
     for (HeartObj* piece : _pieces)
         piece->update();
+    bool moving = std::ranges::any_of(_pieces, [](const HeartObj* piece) { return piece->falling(); });
     for (const auto& [type, label] : _labels) {
         if (!label->visible())
             continue;
         label->moveBy({0, -2});
         label->setAlpha(label->alpha() - 0.02F);
         label->setVisible(label->alpha() > 0);
+        moving = moving || label->visible();
     }
+    // A screen at rest then has no frames to run.
+    if (!moving)
+        _frames.clear();
 }
 
 void HeartBtn::collectAt(engine::Point finger) {

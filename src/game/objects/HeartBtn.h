@@ -33,6 +33,8 @@ private:
     /// Lifts a new label above those that it would cover.
     void standClear(NumObj& label);
     HeartObj& idlePiece();
+    /// Moves pieces and labels frame by frame while any of them is on its way, and then lets the frames be.
+    void watchFrames();
     void onFrame();
     void collectAt(engine::Point finger);
     void upExp(Type type, int value);
@@ -46,6 +48,7 @@ private:
     std::vector<HeartObj*> _pieces;
     std::vector<std::pair<Type, NumObj*>> _labels;
     engine::Scope _listening;
+    engine::Scope _frames;
     engine::Scope _scope;
 };
 

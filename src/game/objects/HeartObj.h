@@ -22,6 +22,10 @@ public:
     void act();
 
     [[nodiscard]] bool idle() const { return _state == State::Idle; }
+    /// Whether its frames still move it, as they do until it starts for the bar.
+    [[nodiscard]] bool falling() const {
+        return _state == State::Waiting || _state == State::Moving || _state == State::Resting;
+    }
 
     static void playSoundOf(Type type);
 

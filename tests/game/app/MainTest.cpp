@@ -1,7 +1,9 @@
+#include "game/app/Main.h"
 #include "engine/Compositor.h"
 #include "engine/storage/Storage.h"
 #include "game/app/UserId.h"
 #include "game/base/AppCodes.h"
+#include "game/extensions/ExtensionIds.h"
 #include "game/manager/SoundMgr.h"
 #include "game/ui/PopExit.h"
 #include "support/Damage.h"
@@ -92,6 +94,18 @@ TEST_F(StartUp, TheSplashStaysItsTimeAndWaitsThreeSecondsAtMostForTheAdvertising
     expectSplashToEnd(0.65s, 0.85s);
     device.advertisingId.reset();
     expectSplashToEnd(3.3s, 3.5s);
+}
+
+TEST_F(StartUp, TheSplashIsUpBeforeAnythingElseStarts) {
+    Main main;
+    const auto adCalls = [this] { return device.fakeExtension(extensionId::ADS).calls.size(); };
+    EXPECT_TRUE(player.sees("logo"));
+    EXPECT_EQ(engine::runtime().classic().children().size(), 1);
+    EXPECT_EQ(adCalls(), 0);
+
+    main.start({"http://127.0.0.1:1", "http://127.0.0.1:1"});
+    EXPECT_TRUE(PopExit::share()->parent() == &engine::runtime().classic());
+    EXPECT_GT(adCalls(), 0);
 }
 
 TEST_F(StartUp, WithoutAServerThePlayerIsToldAndOkQuits) {
