@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <type_traits>
+
 namespace game {
 namespace {
 
@@ -40,8 +42,12 @@ std::size_t layerHolding(std::string_view picture = {}) {
     const std::function<bool(const engine::DisplayObject&)> holds = [&](const engine::DisplayObject& object) {
         if (const auto* image = dynamic_cast<const engine::Image*>(&object); image && !picture.empty())
             return image->texture().name().starts_with(picture);
-        if (picture.empty() && dynamic_cast<const Kind*>(&object))
-            return true;
+        if (picture.empty()) {
+            if constexpr (std::is_same_v<Kind, engine::DisplayObject>)
+                return true;
+            else if (dynamic_cast<const Kind*>(&object))
+                return true;
+        }
         if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object))
             return std::ranges::any_of(sprite->children(), [&](const auto& child) { return holds(*child); });
         return false;
