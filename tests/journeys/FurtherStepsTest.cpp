@@ -457,7 +457,8 @@ INSTANTIATE_TEST_SUITE_P(WithIngredients, FurtherSteps,
                          testing::Values(Further{StepId::Pot}, Further{StepId::Meringue}, Further{StepId::Basket},
                                          Further{StepId::Pan}, Further{StepId::Bowl, 0}, Further{StepId::Bowl, 1}),
                          nameOf);
-INSTANTIATE_TEST_SUITE_P(WithMachines, FurtherSteps, testing::Values(Further{StepId::CubeTray}, Further{StepId::Mixer}),
+INSTANTIATE_TEST_SUITE_P(WithMachines, FurtherSteps,
+                         testing::Values(Further{StepId::Drink}, Further{StepId::CubeTray}, Further{StepId::Mixer}),
                          nameOf);
 
 } // namespace
