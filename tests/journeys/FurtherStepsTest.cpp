@@ -1,4 +1,5 @@
 #include "engine/Runtime.h"
+#include "engine/core/Random.h"
 #include "engine/display/Clip.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/cook/CookScene.h"
@@ -71,6 +72,9 @@ const std::vector<Fumble> FUMBLES{
     {StepId::Mortar, "sesameMash", {400, 380}, {0, -250}}, {StepId::Mortar, "sesameMash", {240, 500}, {10, 0}, 5},
 };
 
+/// What the random source of every run of a step begins from.
+constexpr std::uint64_t SEED = 26;
+
 /// A further step, and the type that a recipe asks of the bowl.
 struct Further {
     StepId step;
@@ -110,10 +114,14 @@ protected:
         }};
     }
 
-    /// Plays the step once, noting how each moment looks.
+    /// Plays the step once, noting how each moment looks. Every run draws the same random numbers, from its beginning.
     Moments playStep() {
         Moments moments;
-        Player hand = watchful([&](const std::string& act) { moments.emplace_back(act, lookOfTheCooking()); });
+        Player hand = watchful([&](const std::string& act) {
+            if (moments.empty())
+                engine::runtime().random() = engine::Random{SEED};
+            moments.emplace_back(act, lookOfTheCooking());
+        });
         Cook{hand, cook.wishes}.playStep();
         return moments;
     }
@@ -439,7 +447,7 @@ TEST_F(FurtherStep, TheBlenderTicksEveryThirdMoveAnywhereAndStopsAFifthOfASecond
 
 INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
                          testing::Values(Further{StepId::Steam}, Further{StepId::SteamB}, Further{StepId::WidePot},
-                                         Further{StepId::Rice}),
+                                         Further{StepId::Grill}, Further{StepId::Rice}),
                          nameOf);
 INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps,
                          testing::Values(Further{StepId::Dough}, Further{StepId::Oven}, Further{StepId::Mortar},
@@ -449,7 +457,8 @@ INSTANTIATE_TEST_SUITE_P(WithIngredients, FurtherSteps,
                          testing::Values(Further{StepId::Pot}, Further{StepId::Meringue}, Further{StepId::Basket},
                                          Further{StepId::Pan}, Further{StepId::Bowl, 0}, Further{StepId::Bowl, 1}),
                          nameOf);
-INSTANTIATE_TEST_SUITE_P(WithMachines, FurtherSteps, testing::Values(Further{StepId::CubeTray}, Further{StepId::Mixer}),
+INSTANTIATE_TEST_SUITE_P(WithMachines, FurtherSteps,
+                         testing::Values(Further{StepId::Drink}, Further{StepId::CubeTray}, Further{StepId::Mixer}),
                          nameOf);
 
 } // namespace

@@ -33,17 +33,13 @@ ActGrill::ActGrill(CookServices& cook)
     : StoveStep(cook, {420, 400}), _grill(cook.cookware<GrillObj>()),
       _curMat(addProp(*this, Assets::getAtlasFurther3(), "grillMat0", MAT_HOME)),
       _salt(addAt<PowderSObj>(*this, {400, 400}, cook, PowderSObj::SALT)),
-      _pepper(addAt<PowderSObj>(*this, {400, 400}, cook, PowderSObj::PEPPER)) {
-    // Unlike the other stove steps' buttons, the grill's shows before its act grows it.
-    _fireBtn->setVisible(true);
-}
+      _pepper(addAt<PowderSObj>(*this, {400, 400}, cook, PowderSObj::PEPPER)) {}
 
 void ActGrill::init(int /*arg*/) {
-    // The fire button is left as the last dish left it: it shows from the start, before its act grows it.
+    startStove();
     _curMat->setVisible(false);
     _curMat->setCurrentFrame(0);
     _roastReport = {};
-    _range.init();
     _grill.init([this](int /*code*/, float /*value*/) {
         if (_cook.progressObj().incBar())
             _roastReport.finished();

@@ -53,6 +53,11 @@ TEST_F(Drinking, FourCubesFallInAndSettleAndTheCupFillsTwiceInARow) {
             EXPECT_LT(cube.x, 135 - 20);
             EXPECT_LT(cube.y, 170);
         }
+        for (const auto* cube : Player::findAll("ice0000")) {
+            const Point middle = cube->stageBounds().centre() - cup().position();
+            EXPECT_NEAR(middle.x, cube->x(), 0.01) << "a cube is drawn about its middle";
+            EXPECT_NEAR(middle.y, cube->y(), 0.01) << "a cube is drawn about its middle";
+        }
         player.drag(test::CUP, test::CUP + Point{-200, 0});
         player.wait(0.2s);
         EXPECT_EQ(cup().position(), (Point{50, 492}));

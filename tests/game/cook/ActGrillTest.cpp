@@ -56,6 +56,8 @@ protected:
 TEST_F(Grilling, APieceIsSeasonedRoastedAndLiftedOffTwiceInARow) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
+        cook.waitForStep();
+        EXPECT_FALSE(Player::sees("fireBtn0000")) << "the fire button waits for its act";
         cook.waitForAct("fire");
         EXPECT_TRUE(pieceLooks().empty()) << "the grill starts empty";
         playTo("salt");

@@ -30,7 +30,7 @@ PhisicsWhisk::Layout cup() {
 
 } // namespace
 
-PhisicsIce::PhisicsIce() : _phisics(cup()) {
+PhisicsIce::PhisicsIce() : _phisics(std::in_place, cup()) {
     for (std::size_t i = 0; i < POOL; ++i)
         _cubes.push_back(untouchable(Sprite::add<Image>(Texture{})));
     for (Image* cube : _cubes)
@@ -41,36 +41,39 @@ PhisicsIce::PhisicsIce() : _phisics(cup()) {
 
 void PhisicsIce::init() {
     _posArr.reset();
-    _phisics.resetWalls();
-    _phisics.run();
+    // A space that has held cubes before settles the same drops a little otherwise, so each run has a new one.
+    _phisics.emplace(cup());
+    _phisics->run();
 }
 
 void PhisicsIce::add(const Texture& texture) {
     setVisible(true);
+    // Each cube lies over the ones before it, and turns about its own middle however the last run left it.
     Image& cube = *_cubes[_next++ % POOL];
+    bringToFront(cube);
     cube.setTexture(texture);
-    cube.setPivot({cube.width() / 2, cube.height() / 2});
+    cube.centrePivot();
     const float r = runtime().random().between(0, 5);
-    _phisics.add(cube,
-                 {.shape = Shape::circle(BLOCK_SIZE / 2), .at = WALL + Point{65 + r, -BLOCK_SIZE}, .material = ICE});
+    _phisics->add(cube,
+                  {.shape = Shape::circle(BLOCK_SIZE / 2), .at = WALL + Point{65 + r, -BLOCK_SIZE}, .material = ICE});
 }
 
 void PhisicsIce::move(Point offset) {
-    if (_phisics.running()) {
-        _posArr = _phisics.places();
-        _phisics.freeze();
+    if (_phisics->running()) {
+        _posArr = _phisics->places();
+        _phisics->freeze();
     }
-    _phisics.shift(offset);
+    _phisics->shift(offset);
 }
 
 void PhisicsIce::restore() {
     if (_posArr)
-        _phisics.restore(*_posArr);
+        _phisics->restore(*_posArr);
 }
 
 void PhisicsIce::destroy() {
     setVisible(false);
-    _phisics.destroy();
+    _phisics->destroy();
 }
 
 } // namespace game

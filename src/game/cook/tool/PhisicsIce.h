@@ -17,7 +17,7 @@ public:
 
     PhisicsIce();
 
-    /// Empties the cup's place, takes back the shifts of the last run and sets the space going.
+    /// Sets a new space going, its walls where the cup stands at rest.
     void init();
     /// Drops a cube from above the rim.
     void add(const engine::Texture& texture);
@@ -27,10 +27,10 @@ public:
     void restore();
     void destroy();
 
-    [[nodiscard]] const PhisicsWhisk& phisics() const { return _phisics; }
+    [[nodiscard]] const PhisicsWhisk& phisics() const { return *_phisics; }
 
 private:
-    PhisicsWhisk _phisics;
+    std::optional<PhisicsWhisk> _phisics;
     std::vector<engine::Image*> _cubes;
     std::size_t _next = 0;
     std::optional<PhisicsWhisk::Places> _posArr;

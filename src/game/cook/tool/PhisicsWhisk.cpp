@@ -112,11 +112,6 @@ void PhisicsWhisk::restore(const Places& places) {
             piece.body->setPosition(*at++);
 }
 
-void PhisicsWhisk::resetWalls() {
-    _wallsOffset = {};
-    _world.setWallsOffset({});
-}
-
 void PhisicsWhisk::addBody(DisplayObject& graphic, const Body::Make& make) {
     Body& body = _ready.front();
     _ready.splice(_ready.end(), _ready, _ready.begin());

@@ -71,8 +71,6 @@ public:
     };
     [[nodiscard]] Places places() const;
     void restore(const Places& places);
-    /// Puts the walls back where they were built.
-    void resetWalls();
 
     [[nodiscard]] std::size_t pieces() const { return _pieces.size(); }
     /// The bodies that are in the space, the paddle among them.
