@@ -3,7 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/text/TextField.h"
 #include "game/base/Assets.h"
-#include "game/cook/CustomerLines.h"
+#include "game/cook/meal/CustomerLines.h"
 #include "game/util/Layout.h"
 #include "game/util/ZarnUtil.h"
 

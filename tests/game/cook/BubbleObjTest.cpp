@@ -1,7 +1,7 @@
 #include "game/cook/BubbleObj.h"
 
 #include "engine/text/TextField.h"
-#include "game/cook/CustomerLines.h"
+#include "game/cook/meal/CustomerLines.h"
 #include "support/ManagerTest.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "engine/display/Button.h"
 #include "game/base/Assets.h"
-#include "game/cook/CandyObj.h"
 #include "game/cook/Props.h"
-#include "game/cook/UnlockItemIdx.h"
+#include "game/cook/meal/CandyObj.h"
 #include "game/cook/menu/MatMenuObj.h"
+#include "game/cook/menu/UnlockItemIdx.h"
 #include "game/manager/FoodMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/util/Layout.h"

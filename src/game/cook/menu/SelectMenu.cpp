@@ -1,7 +1,7 @@
 #include "game/cook/menu/SelectMenu.h"
 
-#include "game/cook/UnlockItemIdx.h"
 #include "game/cook/menu/MatMenuObj.h"
+#include "game/cook/menu/UnlockItemIdx.h"
 #include "game/manager/FoodMgr.h"
 
 namespace game {
