@@ -1,7 +1,7 @@
 #include "support/BenchGestures.h"
 #include "support/Cook.h"
 #include "support/FurtherGestures.h"
-#include "support/FurtherPlays.h"
+#include "support/HandGestures.h"
 #include "support/MachineGestures.h"
 #include "support/StoveGestures.h"
 

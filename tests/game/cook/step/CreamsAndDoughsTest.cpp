@@ -6,7 +6,7 @@
 #include "game/cook/ProgressObj.h"
 #include "game/cook/ani/BasketAni.h"
 #include "support/CookTest.h"
-#include "support/FurtherPlays.h"
+#include "support/HandGestures.h"
 #include "support/Looks.h"
 #include "support/MachineGestures.h"
 #include "support/StoveGestures.h"

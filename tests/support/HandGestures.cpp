@@ -1,4 +1,4 @@
-#include "support/FurtherPlays.h"
+#include "support/HandGestures.h"
 
 #include "game/cook/CookObj.h"
 #include "support/Cook.h"
