@@ -10,6 +10,7 @@
 #include "game/base/Shell.h"
 #include "game/manager/HeartMgr.h"
 #include "support/Cook.h"
+#include "support/HandGestures.h"
 #include "support/MachineGestures.h"
 #include "support/StoveGestures.h"
 

@@ -7,8 +7,8 @@
 #include "game/cook/ani/CookwareAni.h"
 #include "game/cook/tool/SteamBObj.h"
 #include "support/CookTest.h"
+#include "support/HandGestures.h"
 #include "support/Looks.h"
-#include "support/StoveGestures.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,6 @@
 #include "game/cook/tool/FrypanSqObj.h"
 #include "game/cook/tool/LayerMode.h"
 #include "support/Cook.h"
-#include "support/MachineGestures.h"
 #include "support/Shots.h"
 
 using game::StepId;

@@ -6,6 +6,7 @@
 #include "game/custom/ColorConst.h"
 #include "game/util/Layout.h"
 #include "support/Cook.h"
+#include "support/HandGestures.h"
 #include "support/Shots.h"
 #include "support/StoveGestures.h"
 

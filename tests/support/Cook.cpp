@@ -118,4 +118,27 @@ void Cook::waitForRewards() {
     player.waitUntil([] { return !Player::sees("goldObj") && !Player::sees("heartObj"); });
 }
 
+void startFurther(game::StepId step, int times) {
+    Cook::controller().addSteps(std::vector(static_cast<std::size_t>(times), step));
+    Cook::controller().nextScene();
+}
+
+void walkOutDuring(Cook& cook, std::string_view act, int ticksIn) {
+    struct Bored {};
+    int ticks = 0;
+    Player fickle{[&] {
+        if (Cook::nowAct() == act && ++ticks > ticksIn)
+            throw Bored{};
+        cook.player.wait(engine::TICK);
+    }};
+    try {
+        Cook{fickle, cook.wishes}.playStep();
+        throw std::runtime_error{"the step was over before " + std::to_string(ticksIn) + " ticks of \"" +
+                                 std::string(act) + '"'};
+    } catch (const Bored&) {
+    }
+    cook.player.release();
+    cook.leave();
+}
+
 } // namespace test

@@ -67,4 +67,11 @@ using StepPlay = void (*)(Cook&);
 /// Fails when nobody has told how to play the step.
 StepPlay playOf(game::StepId step);
 
+/// Queues a step that no recipe holds, twice, and starts it.
+void startFurther(game::StepId step, int times = 2);
+
+/// Plays the step that is on until the act has taken touches for so many ticks, and walks out there by the back
+/// button.
+void walkOutDuring(Cook& cook, std::string_view act, int ticksIn = 20);
+
 } // namespace test

@@ -2,7 +2,6 @@
 
 #include "support/CookTest.h"
 #include "support/Looks.h"
-#include "support/MachineGestures.h"
 
 namespace test {
 

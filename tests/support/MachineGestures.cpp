@@ -1,45 +1,17 @@
 #include "support/MachineGestures.h"
 
 #include "support/Cook.h"
-#include "support/StoveGestures.h"
-
-#include <stdexcept>
+#include "support/HandGestures.h"
 
 namespace test {
 
 using engine::Point;
-
-void grill(Cook& cook) {
-    Player& player = cook.player;
-    settleInto(cook, "fire");
-    player.tap({420, 400});
-    settleInto(cook, "addMat");
-    player.drag({430, 360}, {240, 490});
-    shakeUntilDone(cook, "salt", {400, 400});
-    shakeUntilDone(cook, "pepper", {400, 400});
-    settleInto(cook, "removeMat");
-    player.drag({244, 494}, {60, 400});
-}
-
-void holdUntilDone(Cook& cook, std::string_view act, Point tap) {
-    settleInto(cook, act);
-    cook.player.press(tap);
-    cook.player.waitUntil([act] { return Cook::nowAct() != act; });
-    cook.player.release();
-}
 
 void drink(Cook& cook) {
     holdUntilDone(cook, "ice", ICE_TAP);
     settleInto(cook, "move");
     cook.player.drag(CUP, CUP + Point{-200, 0});
     holdUntilDone(cook, "drink", DRINK_TAP);
-}
-
-void fillCubeTray(Cook& cook) {
-    settleInto(cook, "milk");
-    tip(cook.player, {380, 420});
-    cook.player.waitUntil([] { return Cook::nowAct() != "milk"; });
-    cook.player.release();
 }
 
 void mix(Cook& cook) {
@@ -61,27 +33,54 @@ void mix(Cook& cook) {
     }
 }
 
-void walkOutDuring(Cook& cook, std::string_view act, int ticksIn) {
-    struct Bored {};
-    int ticks = 0;
-    Player fickle{[&] {
-        if (Cook::nowAct() == act && ++ticks > ticksIn)
-            throw Bored{};
-        cook.player.wait(engine::TICK);
-    }};
-    try {
-        Cook{fickle, cook.wishes}.playStep();
-        throw std::runtime_error{"the step was over before " + std::to_string(ticksIn) + " ticks of \"" +
-                                 std::string(act) + '"'};
-    } catch (const Bored&) {
-    }
-    cook.player.release();
-    cook.leave();
+void whipCream(Cook& cook) {
+    Player& player = cook.player;
+    settleInto(cook, "butter");
+    cutButter(player, {300, 500});
+    pourUntilDone(cook, "cream", {350, 450});
+    shakeUntilDone(cook, "sugar", {350, 450});
+    settleInto(cook, "whisker");
+    player.drag({300, 400}, {300, 480}, 0.2s);
+    player.wait(0.1s);
+    player.tap({300, 400});
+    player.waitUntil([] { return Cook::nowAct() != "whisker"; });
 }
 
-void startFurther(game::StepId step, int times) {
-    Cook::controller().addSteps(std::vector(static_cast<std::size_t>(times), step));
-    Cook::controller().nextScene();
+void blendFruit(Cook& cook) {
+    settleInto(cook, "open").swipe({240, 650}, {0, -30});
+    for (int mat = 0; mat < 4; ++mat)
+        settleInto(cook, "addMat").drag({400, 330}, {240, 470});
+    settleInto(cook, "close").swipe({100, 650}, {30, 0});
+    Player& player = settleInto(cook, "mix");
+    player.press({100, 650});
+    while (Cook::nowAct() == "mix")
+        circle(player, {120, 620}, 30);
+    player.release();
+}
+
+void bakeInOven(Cook& cook) {
+    constexpr Point ON_DOOR{240, 560};
+    settleInto(cook, "close").swipe(ON_DOOR, {0, -60});
+    Player& player = settleInto(cook, "timer");
+    player.press({430, 350});
+    player.waitUntil([] { return Player::sees("ovenTimerStart0000"); });
+    player.release();
+    player.wait(0.1s);
+    player.tap({350, 420});
+    settleInto(cook, "open").swipe(ON_DOOR, {0, 60});
+}
+
+void freeze(Cook& cook) {
+    constexpr Point UP{0, -90};
+    constexpr Point DOWN{0, 90};
+    settleInto(cook, "putIn").swipe({240, 400}, DOWN);
+    settleInto(cook, "close").swipe({240, 600}, UP);
+    settleInto(cook, "timer").press({430, 350});
+    cook.player.wait(2s);
+    cook.player.release();
+    cook.player.tap({350, 420});
+    settleInto(cook, "open").swipe({240, 480}, DOWN);
+    settleInto(cook, "putOut").swipe({240, 520}, UP);
 }
 
 } // namespace test

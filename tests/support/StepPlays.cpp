@@ -1,7 +1,5 @@
 #include "support/BenchGestures.h"
 #include "support/Cook.h"
-#include "support/FurtherGestures.h"
-#include "support/HandGestures.h"
 #include "support/MachineGestures.h"
 #include "support/StoveGestures.h"
 

@@ -11,7 +11,7 @@
 #include "game/custom/ColorConst.h"
 #include "game/util/Layout.h"
 #include "support/CookTest.h"
-#include "support/StoveGestures.h"
+#include "support/HandGestures.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "engine/display/Image.h"
 #include "support/FurtherStepTest.h"
-#include "support/StoveGestures.h"
+#include "support/HandGestures.h"
 
 #include <gmock/gmock.h>
 

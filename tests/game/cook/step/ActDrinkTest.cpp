@@ -4,6 +4,8 @@
 #include "game/cook/tool/DrinkObj.h"
 #include "game/cook/tool/PhisicsIce.h"
 #include "support/FurtherStepTest.h"
+#include "support/HandGestures.h"
+#include "support/MachineGestures.h"
 
 #include <gmock/gmock.h>
 

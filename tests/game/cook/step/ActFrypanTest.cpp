@@ -1,6 +1,7 @@
 #include "engine/display/Image.h"
 #include "game/cook/ProgressObj.h"
 #include "support/CookTest.h"
+#include "support/HandGestures.h"
 #include "support/StoveGestures.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "game/cook/material/ChangeObj.h"
 #include "game/cook/tool/GrillObj.h"
 #include "support/FurtherStepTest.h"
-#include "support/StoveGestures.h"
+#include "support/HandGestures.h"
 
 #include <gmock/gmock.h>
 

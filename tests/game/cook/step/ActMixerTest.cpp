@@ -1,7 +1,8 @@
 #include "engine/display/Clip.h"
 #include "game/cook/CookScene.h"
 #include "support/FurtherStepTest.h"
-#include "support/StoveGestures.h"
+#include "support/HandGestures.h"
+#include "support/MachineGestures.h"
 
 #include <gmock/gmock.h>
 

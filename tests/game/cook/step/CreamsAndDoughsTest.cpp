@@ -8,8 +8,6 @@
 #include "support/CookTest.h"
 #include "support/HandGestures.h"
 #include "support/Looks.h"
-#include "support/MachineGestures.h"
-#include "support/StoveGestures.h"
 
 #include <gmock/gmock.h>
 
