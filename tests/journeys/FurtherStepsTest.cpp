@@ -20,6 +20,7 @@ namespace {
 
 using engine::Point;
 using test::Cook;
+using test::Fumble;
 using test::Look;
 using test::Player;
 
@@ -47,15 +48,6 @@ const T* findUnder(const engine::DisplayObject& object) {
                 return found;
     return nullptr;
 }
-
-/// A touch that comes close to what an act asks for, and is not it.
-struct Fumble {
-    StepId step;
-    std::string act;
-    Point from;
-    Point eachMove;
-    int moves = 1;
-};
 
 const std::vector<Fumble> FUMBLES{
     {StepId::Steam, "addMat", {400, 357}, {60, 340}},      {StepId::Steam, "addMat", {400, 357}, {}, 0},
@@ -171,19 +163,7 @@ TEST_P(FurtherSteps, ArePlayedByTouchesToTheCheerTwiceInARowAlike) {
 TEST_P(FurtherSteps, AFumbleChangesNothingAndTheActCanStillBeDone) {
     int fumbles = 0;
     const auto fumbleAbout = [&](const std::string& act) {
-        for (const Fumble& fumble : FUMBLES) {
-            if (fumble.step != step() || fumble.act != act)
-                continue;
-            player.release();
-            player.wait(1s);
-            const Look before = lookOfTheCooking();
-            player.drag(fumble.from, fumble.from + fumble.eachMove * static_cast<float>(fumble.moves),
-                        engine::TICK * fumble.moves);
-            player.wait(1s);
-            EXPECT_EQ(Cook::nowAct(), act);
-            EXPECT_THAT(lookOfTheCooking(), testing::ContainerEq(before)) << act;
-            ++fumbles;
-        }
+        fumbles += fumbleIn(FUMBLES, step(), act, 1s, lookOfTheCooking);
     };
     startCooking();
     queueStep();

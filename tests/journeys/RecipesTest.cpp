@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-using engine::Point;
 using test::Cook;
+using test::Fumble;
 using test::Player;
 
 using test::Look;
@@ -24,29 +24,21 @@ Look lookOfTheStep() {
 using Moment = std::pair<StepId, std::string>;
 using Looks = std::map<Moment, Look>;
 
-/// A touch that comes close to what an act asks for, and is not it.
-struct Fumble {
-    Moment during;
-    Point from;
-    Point eachMove;
-    int moves = 1;
-};
-
 const std::vector<Fumble> FUMBLES{
-    {{StepId::Wash, "addMat"}, {420, 325}, {20, 10}},         {{StepId::Wash, "addMat"}, {420, 325}, {20, 180}},
-    {{StepId::Wash, "wash"}, {30, 400}, {1, 1}, 210},         {{StepId::Wash, "removeMat"}, {240, 505}, {-120, -100}},
-    {{StepId::Cut, "peel"}, {100, 430}, {10, 10}, 20},        {{StepId::Cut, "cut"}, {240, 460}, {0, 2}, 40},
-    {{StepId::Cut, "cut"}, {240, 600}, {0, -20}, 8},          {{StepId::Cut, "cut"}, {340, 440}, {0, 20}, 8},
-    {{StepId::MakeFrame, "cut"}, {340, 580}, {-5, 0}, 30},    {{StepId::MakeFrame, "cut"}, {140, 580}, {20, 20}, 5},
-    {{StepId::MakeFrame, "remove"}, {240, 460}, {-90, -40}},  {{StepId::MakeFrame, "stick"}, {240, 720}, {0, -5}, 20},
-    {{StepId::MakeShape, "addMat"}, {390, 350}, {-150, -20}}, {{StepId::MakeShape, "stick"}, {240, 650}, {0, -5}, 20},
-    {{StepId::MakeShape, "kettle"}, {365, 310}, {0, -44}},    {{StepId::Freeze, "putIn"}, {240, 400}, {0, 2}, 40},
-    {{StepId::Freeze, "close"}, {240, 560}, {0, 20}, 5},      {{StepId::Freeze, "close"}, {6, 700}, {0, -20}, 5},
-    {{StepId::Freeze, "timer"}, {270, 350}, {1, 0}, 20},      {{StepId::Freeze, "open"}, {240, 560}, {0, -20}, 5},
-    {{StepId::Freeze, "putOut"}, {240, 560}, {0, -2}, 40},    {{StepId::RemoveCup, "cut"}, {240, 500}, {0, 5}, 20},
-    {{StepId::RemoveCup, "remove"}, {240, 480}, {-90, 0}},    {{StepId::DrawCandy, "part1_1"}, {246, 475}, {-20, 0}},
-    {{StepId::DrawCandy, "part1_3"}, {200, 495}, {5, 0}, 20}, {{StepId::DrawCandy, "earR"}, {160, 520}, {1, 0}},
-    {{StepId::DrawCandy, "part2_2"}, {420, 340}, {-10, 20}},
+    {StepId::Wash, "addMat", {420, 325}, {20, 10}},         {StepId::Wash, "addMat", {420, 325}, {20, 180}},
+    {StepId::Wash, "wash", {30, 400}, {1, 1}, 210},         {StepId::Wash, "removeMat", {240, 505}, {-120, -100}},
+    {StepId::Cut, "peel", {100, 430}, {10, 10}, 20},        {StepId::Cut, "cut", {240, 460}, {0, 2}, 40},
+    {StepId::Cut, "cut", {240, 600}, {0, -20}, 8},          {StepId::Cut, "cut", {340, 440}, {0, 20}, 8},
+    {StepId::MakeFrame, "cut", {340, 580}, {-5, 0}, 30},    {StepId::MakeFrame, "cut", {140, 580}, {20, 20}, 5},
+    {StepId::MakeFrame, "remove", {240, 460}, {-90, -40}},  {StepId::MakeFrame, "stick", {240, 720}, {0, -5}, 20},
+    {StepId::MakeShape, "addMat", {390, 350}, {-150, -20}}, {StepId::MakeShape, "stick", {240, 650}, {0, -5}, 20},
+    {StepId::MakeShape, "kettle", {365, 310}, {0, -44}},    {StepId::Freeze, "putIn", {240, 400}, {0, 2}, 40},
+    {StepId::Freeze, "close", {240, 560}, {0, 20}, 5},      {StepId::Freeze, "close", {6, 700}, {0, -20}, 5},
+    {StepId::Freeze, "timer", {270, 350}, {1, 0}, 20},      {StepId::Freeze, "open", {240, 560}, {0, -20}, 5},
+    {StepId::Freeze, "putOut", {240, 560}, {0, -2}, 40},    {StepId::RemoveCup, "cut", {240, 500}, {0, 5}, 20},
+    {StepId::RemoveCup, "remove", {240, 480}, {-90, 0}},    {StepId::DrawCandy, "part1_1", {246, 475}, {-20, 0}},
+    {StepId::DrawCandy, "part1_3", {200, 495}, {5, 0}, 20}, {StepId::DrawCandy, "earR", {160, 520}, {1, 0}},
+    {StepId::DrawCandy, "part2_2", {420, 340}, {-10, 20}},
 };
 
 /// Whole dishes of the candy that is the parameter.
@@ -138,19 +130,7 @@ TEST_P(Recipes, TheSecondDishIsMadeAndPaidJustAsTheFirst) {
 TEST_P(Recipes, AFumbleChangesNothingAndTheActCanStillBeDone) {
     int fumbles = 0;
     const auto fumbleAbout = [&](const Moment& now) {
-        for (const Fumble& fumble : FUMBLES) {
-            if (fumble.during != now)
-                continue;
-            player.release();
-            player.wait(2s);
-            const Look before = lookOfTheStep();
-            player.drag(fumble.from, fumble.from + fumble.eachMove * static_cast<float>(fumble.moves),
-                        engine::TICK * fumble.moves);
-            player.wait(1s);
-            EXPECT_EQ(Cook::nowAct(), now.second) << nameOf(now);
-            EXPECT_THAT(lookOfTheStep(), testing::ContainerEq(before)) << nameOf(now);
-            ++fumbles;
-        }
+        fumbles += fumbleIn(FUMBLES, now.first, now.second, 2s, lookOfTheStep);
     };
     startCooking();
     Player clumsy = watchful(fumbleAbout);
