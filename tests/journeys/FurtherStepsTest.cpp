@@ -183,7 +183,12 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
     for (std::size_t i = before; i < sounds.played().size(); ++i)
         stepSounds.insert(sounds.played()[i].name);
     ASSERT_FALSE(stepSounds.empty());
-    leaveAfterTheStep();
+    EXPECT_EQ(cook.waitForStep(), StepId::Wash);
+    player.wait(1s);
+    // And once the step has ended by itself, before the next one asks for anything.
+    for (const std::string& sound : stepSounds)
+        EXPECT_THAT(sounds.audible(), testing::Not(testing::Contains(sound))) << "once the step is over";
+    cook.leave();
     const std::vector<std::string> listening = test::listeningForTouches(Cook::controller());
     for (std::size_t moment = 0; moment < first.size() && !HasFailure(); ++moment) {
         SCOPED_TRACE("after leaving in \"" + first[moment].first + '"');
