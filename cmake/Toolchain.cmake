@@ -47,3 +47,15 @@ function(dorva_use target)
         target_link_libraries(${target} PRIVATE PkgConfig::${name})
     endforeach()
 endfunction()
+
+# Takes only the headers of system libraries that a target opens itself as it runs, so that the program does not load
+# them at its start.
+function(dorva_use_headers target)
+    foreach(module ${ARGN})
+        string(MAKE_C_IDENTIFIER ${module} name)
+        pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${module})
+        target_include_directories(${target} SYSTEM PRIVATE
+                                   $<TARGET_PROPERTY:PkgConfig::${name},INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:PkgConfig::${name},INTERFACE_COMPILE_OPTIONS>)
+    endforeach()
+endfunction()

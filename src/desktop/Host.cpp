@@ -44,6 +44,7 @@ Host::Host(const Options& options)
     // is up for its own time and no more.
     draw();
     _pacer = Pacer{Pacer::Clock::now()};
+    _mixer.open();
     _server = startServer(options, _folder, _assets);
     _device.useBuiltIn(options.uploadServer.empty() ? _server.get() : nullptr);
     _game.start(addressesOf(options, _server.get()));

@@ -26,7 +26,7 @@ struct Options {
 class Host {
 public:
     /// Throws `std::runtime_error` with one clear line when any of them cannot be had. The splash is shown before the
-    /// server and the game's own start.
+    /// sound, the server and the game's own start.
     explicit Host(const Options& options);
 
     /// Returns when the game has quit or its window was closed.

@@ -1,5 +1,6 @@
 #include "server/Listener.h"
 
+#include <dlfcn.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace server {
@@ -82,13 +84,65 @@ void addFormFields(std::string_view form, std::map<std::string, std::string>& fi
     }
 }
 
+/// The protocol library is opened with the first server, not linked: it brings the cipher libraries, which held the
+/// game's first frame back when they were all loaded at its start. It stays open.
+struct ProtocolLibrary {
+    decltype(&MHD_start_daemon) startDaemon = nullptr;
+    decltype(&MHD_stop_daemon) stopDaemon = nullptr;
+    decltype(&MHD_get_connection_values) getConnectionValues = nullptr;
+    decltype(&MHD_lookup_connection_value) lookupConnectionValue = nullptr;
+    decltype(&MHD_get_connection_info) getConnectionInfo = nullptr;
+    decltype(&MHD_create_post_processor) createPostProcessor = nullptr;
+    decltype(&MHD_post_process) postProcess = nullptr;
+    decltype(&MHD_destroy_post_processor) destroyPostProcessor = nullptr;
+    decltype(&MHD_create_response_from_buffer) createResponseFromBuffer = nullptr;
+    decltype(&MHD_add_response_header) addResponseHeader = nullptr;
+    decltype(&MHD_queue_response) queueResponse = nullptr;
+    decltype(&MHD_destroy_response) destroyResponse = nullptr;
+};
+
+template <typename Function>
+void find(void* library, Function*& function, const char* name) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    if (!function)
+        throw std::runtime_error{std::string{"cannot start the server: "} + name + " is missing"};
+}
+
+/// Throws `std::runtime_error` when the library or one of its functions is missing, and tries again on the next call.
+const ProtocolLibrary& mhd() {
+    static const ProtocolLibrary library = [] {
+        void* handle = dlopen("libmicrohttpd.so.12", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            throw std::runtime_error{std::string{"cannot start the server: "} + dlerror()};
+        ProtocolLibrary found;
+        find(handle, found.startDaemon, "MHD_start_daemon");
+        find(handle, found.stopDaemon, "MHD_stop_daemon");
+        find(handle, found.getConnectionValues, "MHD_get_connection_values");
+        find(handle, found.lookupConnectionValue, "MHD_lookup_connection_value");
+        find(handle, found.getConnectionInfo, "MHD_get_connection_info");
+        find(handle, found.createPostProcessor, "MHD_create_post_processor");
+        find(handle, found.postProcess, "MHD_post_process");
+        find(handle, found.destroyPostProcessor, "MHD_destroy_post_processor");
+        find(handle, found.createResponseFromBuffer, "MHD_create_response_from_buffer");
+        find(handle, found.addResponseHeader, "MHD_add_response_header");
+        find(handle, found.queueResponse, "MHD_queue_response");
+        find(handle, found.destroyResponse, "MHD_destroy_response");
+        return found;
+    }();
+    return library;
+}
+
+void stopDaemon(MHD_Daemon* daemon) {
+    mhd().stopDaemon(daemon);
+}
+
 std::string headerOf(MHD_Connection* connection, const char* name) {
-    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    const char* value = mhd().lookupConnectionValue(connection, MHD_HEADER_KIND, name);
     return value == nullptr ? "" : value;
 }
 
 int socketOf(MHD_Connection* connection) {
-    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    const auto* info = mhd().getConnectionInfo(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
     return info == nullptr ? -1 : info->connect_fd;
 }
 
@@ -152,7 +206,7 @@ struct Listener::Callbacks {
             const bool post = std::strcmp(method, "POST") == 0;
             Request request{.post = post, .path = url, .origin = "http://" + headerOf(connection, "Host")};
             if (get) {
-                MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addArgument, &request.fields);
+                mhd().getConnectionValues(connection, MHD_GET_ARGUMENT_KIND, addArgument, &request.fields);
                 return send(listener, connection, listener.handle(request));
             }
             if (!post || request.path.size() > MAX_POST_PATH)
@@ -160,7 +214,7 @@ struct Listener::Callbacks {
             auto* exchange = new Exchange{.request = std::move(request)};
             *state = exchange;
             if (headerOf(connection, "Content-Type").starts_with("multipart/form-data")) {
-                exchange->parts = MHD_create_post_processor(connection, POST_BUFFER, addPart, exchange);
+                exchange->parts = mhd().createPostProcessor(connection, POST_BUFFER, addPart, exchange);
                 exchange->partsFailed = exchange->parts == nullptr;
             }
             return MHD_YES;
@@ -180,7 +234,7 @@ struct Listener::Callbacks {
             return;
         if (exchange.parts == nullptr)
             exchange.form.append(bytes);
-        else if (MHD_post_process(exchange.parts, bytes.data(), bytes.size()) != MHD_YES)
+        else if (mhd().postProcess(exchange.parts, bytes.data(), bytes.size()) != MHD_YES)
             exchange.partsFailed = true;
     }
 
@@ -188,7 +242,7 @@ struct Listener::Callbacks {
         if (exchange.received > MAX_BODY)
             return {.status = 413};
         if (exchange.parts != nullptr) {
-            exchange.partsFailed |= MHD_destroy_post_processor(std::exchange(exchange.parts, nullptr)) != MHD_YES;
+            exchange.partsFailed |= mhd().destroyPostProcessor(std::exchange(exchange.parts, nullptr)) != MHD_YES;
         }
         if (exchange.partsFailed)
             return {.status = 400};
@@ -214,17 +268,17 @@ struct Listener::Callbacks {
     }
 
     static MHD_Result send(Listener& listener, MHD_Connection* connection, const Reply& reply) {
-        auto* response = MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()),
-                                                         MHD_RESPMEM_MUST_COPY);
+        auto* response = mhd().createResponseFromBuffer(reply.body.size(), const_cast<char*>(reply.body.data()),
+                                                        MHD_RESPMEM_MUST_COPY);
         if (response == nullptr)
             return MHD_NO;
-        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type.c_str());
-        MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+        mhd().addResponseHeader(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type.c_str());
+        mhd().addResponseHeader(response, "X-Content-Type-Options", "nosniff");
         // The unread rest of a refused body must not be taken for the next request.
-        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        mhd().addResponseHeader(response, MHD_HTTP_HEADER_CONNECTION, "close");
         listener._cutoffs.answering(socketOf(connection));
-        const auto queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
-        MHD_destroy_response(response);
+        const auto queued = mhd().queueResponse(connection, static_cast<unsigned>(reply.status), response);
+        mhd().destroyResponse(response);
         return queued;
     }
 
@@ -234,7 +288,7 @@ struct Listener::Callbacks {
         if (exchange == nullptr)
             return;
         if (exchange->parts != nullptr)
-            MHD_destroy_post_processor(exchange->parts);
+            mhd().destroyPostProcessor(exchange->parts);
         delete exchange;
         *state = nullptr;
     }
@@ -255,7 +309,8 @@ struct Listener::Callbacks {
 };
 
 Listener::Listener(const std::string& host, int port, Handler handler, Deadlines deadlines)
-    : _handler(std::move(handler)), _cutoffs(deadlines), _daemon(nullptr, MHD_stop_daemon) {
+    : _handler(std::move(handler)), _cutoffs(deadlines), _daemon(nullptr, stopDaemon) {
+    mhd(); // Before the socket, which a missing library would leave open.
     int family = AF_INET;
     const int socket = listeningSocket(host, port, family);
     if (socket < 0)
@@ -266,12 +321,12 @@ Listener::Listener(const std::string& host, int port, Handler handler, Deadlines
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
     if (family == AF_INET6)
         flags |= MHD_USE_IPv6;
-    _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Callbacks::answer, this, MHD_OPTION_LISTEN_SOCKET,
-                                   socket, MHD_OPTION_THREAD_POOL_SIZE, THREADS, MHD_OPTION_CONNECTION_LIMIT,
-                                   connectionLimit(), MHD_OPTION_PER_IP_CONNECTION_LIMIT, PER_ADDRESS,
-                                   MHD_OPTION_CONNECTION_TIMEOUT, idle, MHD_OPTION_NOTIFY_COMPLETED,
-                                   &Callbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::connected,
-                                   this, MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::unescape, this, MHD_OPTION_END));
+    _daemon.reset(mhd().startDaemon(flags, 0, nullptr, nullptr, &Callbacks::answer, this, MHD_OPTION_LISTEN_SOCKET,
+                                    socket, MHD_OPTION_THREAD_POOL_SIZE, THREADS, MHD_OPTION_CONNECTION_LIMIT,
+                                    connectionLimit(), MHD_OPTION_PER_IP_CONNECTION_LIMIT, PER_ADDRESS,
+                                    MHD_OPTION_CONNECTION_TIMEOUT, idle, MHD_OPTION_NOTIFY_COMPLETED,
+                                    &Callbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::connected,
+                                    this, MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::unescape, this, MHD_OPTION_END));
     if (!_daemon) {
         ::close(socket);
         throw std::runtime_error{"cannot serve on " + host + ":" + std::to_string(port)};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <thread>
 
 namespace server {
@@ -13,6 +14,18 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t LARGE = 32U << 20U;
+
+TEST(ListenerStart, TheProtocolLibraryIsLoadedWithTheFirstListenerAndNotBefore) {
+    // In a fresh copy of this program, where no earlier test has started a server.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto listenLate = [] {
+        const auto loaded = [] { return dlopen("libmicrohttpd.so.12", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+        const bool early = loaded();
+        const Listener listener{"127.0.0.1", 0, [](const Request&) { return Reply{}; }, {}};
+        std::_Exit(!early && loaded() && listener.port() > 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(listenLate(), testing::ExitedWithCode(0), "");
+}
 
 struct Deadlined : testing::Test {
     Listener listener{"127.0.0.1",

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -28,12 +29,58 @@ void noteFinished(int /*channel*/) {
     channelsFinished.fetch_add(1);
 }
 
+/// The sound library is opened when sound is first wanted, not linked: it brings a decoder for every kind of sound
+/// file and the libraries of each, and loading them all before the first frame held the window back. It stays open.
+struct SoundLibrary {
+    decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_ChannelFinished) channelFinished = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+};
+
+template <typename Function>
+void find(void* library, Function*& function, const char* name) {
+    function = reinterpret_cast<Function*>(SDL_LoadFunction(library, name));
+    if (!function)
+        throw std::runtime_error{std::string{"cannot start sound: "} + SDL_GetError()};
+}
+
+/// Throws when the library or one of its functions is missing, and tries again on the next call.
+const SoundLibrary& mix() {
+    static const SoundLibrary library = [] {
+        void* handle = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+        if (!handle)
+            throw std::runtime_error{std::string{"cannot start sound: "} + SDL_GetError()};
+        SoundLibrary found;
+        find(handle, found.openAudioDevice, "Mix_OpenAudioDevice");
+        find(handle, found.closeAudio, "Mix_CloseAudio");
+        find(handle, found.allocateChannels, "Mix_AllocateChannels");
+        find(handle, found.channelFinished, "Mix_ChannelFinished");
+        find(handle, found.loadWav, "Mix_LoadWAV");
+        find(handle, found.quickLoadRaw, "Mix_QuickLoad_RAW");
+        find(handle, found.freeChunk, "Mix_FreeChunk");
+        find(handle, found.playChannel, "Mix_PlayChannel");
+        find(handle, found.haltChannel, "Mix_HaltChannel");
+        find(handle, found.volume, "Mix_Volume");
+        find(handle, found.playing, "Mix_Playing");
+        return found;
+    }();
+    return library;
+}
+
 bool openDevice() {
     // A machine without sound makes the sound library print a page of its search; we say it in one line.
     const Hush hush{STDERR_FILENO};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) == 0)
+    if (mix().openAudioDevice(RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) == 0)
         return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -42,29 +89,37 @@ bool openDevice() {
 } // namespace
 
 void SdlMixer::FreeChunk::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    mix().freeChunk(chunk);
 }
 
-SdlMixer::SdlMixer() {
+SdlMixer::SdlMixer() = default;
+
+void SdlMixer::open() {
+    if (_open)
+        return;
     if (!openDevice()) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!openDevice())
             throw std::runtime_error{std::string{"cannot start sound: "} + SDL_GetError()};
         std::fputs("No sound device was found: the game plays silently.\n", stderr);
     }
-    Mix_ChannelFinished(noteFinished);
+    mix().channelFinished(noteFinished);
+    _open = true;
 }
 
 SdlMixer::~SdlMixer() {
-    Mix_ChannelFinished(nullptr);
+    if (!_open)
+        return;
+    mix().channelFinished(nullptr);
     _channels.clear();
     _sounds.clear();
-    Mix_CloseAudio();
+    mix().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SoundId SdlMixer::load(const std::string& file) {
-    Chunk sound{Mix_LoadWAV(file.c_str())};
+    open();
+    Chunk sound{mix().loadWav(file.c_str())};
     if (!sound || sound->alen < FRAME_BYTES)
         throw std::runtime_error{"cannot read the sound " + file};
     auto place = std::find(_sounds.begin(), _sounds.end(), nullptr);
@@ -86,24 +141,24 @@ VoiceId SdlMixer::start(SoundId sound, const Playback& playback) {
 
     const int channel = freeChannel();
     const auto voice = static_cast<VoiceId>(channel);
-    _channels[channel].reset(Mix_QuickLoad_RAW(whole.abuf + skipped, whole.alen - skipped));
+    _channels[channel].reset(mix().quickLoadRaw(whole.abuf + skipped, whole.alen - skipped));
     // A channel keeps the volume of whatever it played last.
     setVolume(voice, playback.volume);
-    Mix_PlayChannel(channel, _channels[channel].get(), std::max(playback.loops, 1) - 1);
+    mix().playChannel(channel, _channels[channel].get(), std::max(playback.loops, 1) - 1);
     return voice;
 }
 
 void SdlMixer::stop(VoiceId voice) {
-    Mix_HaltChannel(static_cast<int>(voice));
+    mix().haltChannel(static_cast<int>(voice));
     _channels.at(static_cast<std::size_t>(voice)).reset();
 }
 
 void SdlMixer::setVolume(VoiceId voice, float volume) {
-    Mix_Volume(static_cast<int>(voice), static_cast<int>(std::lround(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME)));
+    mix().volume(static_cast<int>(voice), static_cast<int>(std::lround(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME)));
 }
 
 bool SdlMixer::ended(VoiceId voice) const {
-    return Mix_Playing(static_cast<int>(voice)) == 0;
+    return mix().playing(static_cast<int>(voice)) == 0;
 }
 
 std::uint64_t SdlMixer::endings() const {
@@ -115,7 +170,7 @@ int SdlMixer::freeChannel() {
     const auto channel = static_cast<int>(std::find(_channels.begin(), _channels.end(), nullptr) - _channels.begin());
     if (channel == std::ssize(_channels)) {
         _channels.emplace_back();
-        Mix_AllocateChannels(channel + 1);
+        mix().allocateChannels(channel + 1);
     }
     return channel;
 }

@@ -12,8 +12,12 @@ namespace engine {
 /// The sound card, through SDL2_mixer. With no sound device it plays into the void, at the same pace.
 class SdlMixer final : public Mixer {
 public:
+    /// Takes nothing yet: the sound library and the device are opened by `open`, or by the first `load`.
     SdlMixer();
     ~SdlMixer() override;
+
+    /// Throws `std::runtime_error` when there is no sound at all, not even into the void. Once open, does nothing.
+    void open();
 
     SoundId load(const std::string& file) override;
     void unload(SoundId sound) override;
@@ -31,6 +35,7 @@ private:
 
     int freeChannel();
 
+    bool _open = false;
     std::vector<Chunk> _sounds;
     std::vector<Chunk> _channels; ///< What each plays: a view of a sound from its start offset. Empty when free.
 };

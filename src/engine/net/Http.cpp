@@ -4,8 +4,10 @@
 #include "engine/net/Url.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -14,8 +16,83 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-template <typename T, void (*release)(T*)>
-using Handle = std::unique_ptr<T, std::integral_constant<void (*)(T*), release>>;
+/// The transfer library is opened with the first request, not linked: it brings the libraries of every protocol and
+/// cipher that it can speak, and loading them all before the first frame held the window back. It stays open.
+struct TransferLibrary {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    decltype(&curl_mime_init) mimeInit = nullptr;
+    decltype(&curl_mime_free) mimeFree = nullptr;
+    decltype(&curl_mime_addpart) mimeAddpart = nullptr;
+    decltype(&curl_mime_name) mimeName = nullptr;
+    decltype(&curl_mime_data) mimeData = nullptr;
+    decltype(&curl_mime_filename) mimeFilename = nullptr;
+    decltype(&curl_mime_type) mimeType = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_wait) multiWait = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+};
+
+template <typename Function>
+void find(void* library, Function*& function, const char* name) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    if (!function)
+        throw std::runtime_error{std::string{"cannot start the network: "} + name + " is missing"};
+}
+
+/// Throws `std::runtime_error` when the library or one of its functions is missing, and tries again on the next call.
+const TransferLibrary& curl() {
+    static const TransferLibrary library = [] {
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            throw std::runtime_error{std::string{"cannot start the network: "} + dlerror()};
+        TransferLibrary found;
+        find(handle, found.globalInit, "curl_global_init");
+        find(handle, found.globalCleanup, "curl_global_cleanup");
+        find(handle, found.easyInit, "curl_easy_init");
+        find(handle, found.easyCleanup, "curl_easy_cleanup");
+        find(handle, found.easySetopt, "curl_easy_setopt");
+        find(handle, found.easyGetinfo, "curl_easy_getinfo");
+        find(handle, found.slistAppend, "curl_slist_append");
+        find(handle, found.slistFreeAll, "curl_slist_free_all");
+        find(handle, found.mimeInit, "curl_mime_init");
+        find(handle, found.mimeFree, "curl_mime_free");
+        find(handle, found.mimeAddpart, "curl_mime_addpart");
+        find(handle, found.mimeName, "curl_mime_name");
+        find(handle, found.mimeData, "curl_mime_data");
+        find(handle, found.mimeFilename, "curl_mime_filename");
+        find(handle, found.mimeType, "curl_mime_type");
+        find(handle, found.multiInit, "curl_multi_init");
+        find(handle, found.multiCleanup, "curl_multi_cleanup");
+        find(handle, found.multiAddHandle, "curl_multi_add_handle");
+        find(handle, found.multiRemoveHandle, "curl_multi_remove_handle");
+        find(handle, found.multiPerform, "curl_multi_perform");
+        find(handle, found.multiWait, "curl_multi_wait");
+        find(handle, found.multiPoll, "curl_multi_poll");
+        find(handle, found.multiInfoRead, "curl_multi_info_read");
+        return found;
+    }();
+    return library;
+}
+
+template <typename T, auto release>
+struct Release {
+    void operator()(T* handle) const { (curl().*release)(handle); }
+};
+
+template <typename T, auto release>
+using Handle = std::unique_ptr<T, Release<T, release>>;
 
 /// A busy connection may not hold up the frame for longer than this.
 constexpr auto PUMP_BUDGET = 3ms;
@@ -54,17 +131,17 @@ public:
     }
 
     void setMultipart(const std::vector<FormField>& fields, const FormFile& file) {
-        _mime.reset(curl_mime_init(_easy.get()));
+        _mime.reset(curl().mimeInit(_easy.get()));
         for (const auto& [name, value] : fields)
             addPart(name, value);
         auto* part = addPart(file.name, file.bytes);
-        curl_mime_filename(part, file.fileName.c_str());
-        curl_mime_type(part, file.contentType.c_str());
+        curl().mimeFilename(part, file.fileName.c_str());
+        curl().mimeType(part, file.contentType.c_str());
         set(CURLOPT_MIMEPOST, _mime.get());
     }
 
     void begin(CURLM* multi) {
-        if (curl_multi_add_handle(multi, _easy.get()) == CURLM_OK)
+        if (curl().multiAddHandle(multi, _easy.get()) == CURLM_OK)
             _multi = multi;
     }
 
@@ -103,26 +180,26 @@ private:
 
     template <typename T>
     void set(CURLoption option, T value) {
-        curl_easy_setopt(_easy.get(), option, value);
+        curl().easySetopt(_easy.get(), option, value);
     }
 
     template <typename T>
     [[nodiscard]] T info(CURLINFO what) const {
         T value{};
-        curl_easy_getinfo(_easy.get(), what, &value);
+        curl().easyGetinfo(_easy.get(), what, &value);
         return value;
     }
 
     curl_mimepart* addPart(const std::string& name, const std::string& bytes) {
-        auto* part = curl_mime_addpart(_mime.get());
-        curl_mime_name(part, name.c_str());
-        curl_mime_data(part, bytes.data(), bytes.size());
+        auto* part = curl().mimeAddpart(_mime.get());
+        curl().mimeName(part, name.c_str());
+        curl().mimeData(part, bytes.data(), bytes.size());
         return part;
     }
 
     void hangUp() {
         if (_multi)
-            curl_multi_remove_handle(std::exchange(_multi, nullptr), _easy.get());
+            curl().multiRemoveHandle(std::exchange(_multi, nullptr), _easy.get());
     }
 
     void onCancel() override { hangUp(); }
@@ -130,9 +207,9 @@ private:
     HttpLimits _limits;
     OnReply _onReply;
     // Without this header curl waits up to a second for leave to send a large form.
-    Handle<curl_slist, curl_slist_free_all> _headers{curl_slist_append(nullptr, "Expect:")};
-    Handle<curl_mime, curl_mime_free> _mime;
-    Handle<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+    Handle<curl_slist, &TransferLibrary::slistFreeAll> _headers{curl().slistAppend(nullptr, "Expect:")};
+    Handle<curl_mime, &TransferLibrary::mimeFree> _mime;
+    Handle<CURL, &TransferLibrary::easyCleanup> _easy{curl().easyInit()};
     CURLM* _multi = nullptr;
     std::string _body;
     bool _succeeded = false;
@@ -141,11 +218,6 @@ private:
 };
 
 Http::Http(HttpLimits limits) : _limits(limits) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = {curl_multi_init(), [](CURLM* multi) {
-                  curl_multi_cleanup(multi);
-                  curl_global_cleanup();
-              }};
     _scope.on(Scheduler::current().arrivals, [this] {
         if (!busy())
             return;
@@ -159,11 +231,23 @@ Http::~Http() {
         transfer->cancel();
 }
 
+void Http::open() {
+    if (_multi)
+        return;
+    curl().globalInit(CURL_GLOBAL_DEFAULT);
+    _multi = {curl().multiInit(), [](CURLM* multi) {
+                  curl().multiCleanup(multi);
+                  curl().globalCleanup();
+              }};
+}
+
 void Http::get(Scope& owner, const std::string& url, OnReply onReply) {
+    open();
     start(owner, std::make_shared<Transfer>(url, _limits, std::move(onReply)));
 }
 
 void Http::postForm(Scope& owner, const std::string& url, const std::vector<FormField>& fields, OnReply onReply) {
+    open();
     auto transfer = std::make_shared<Transfer>(url, _limits, std::move(onReply));
     transfer->setForm(fields);
     start(owner, std::move(transfer));
@@ -171,6 +255,7 @@ void Http::postForm(Scope& owner, const std::string& url, const std::vector<Form
 
 void Http::postMultipart(Scope& owner, const std::string& url, const std::vector<FormField>& fields,
                          const FormFile& file, OnReply onReply) {
+    open();
     auto transfer = std::make_shared<Transfer>(url, _limits, std::move(onReply));
     transfer->setMultipart(fields, file);
     start(owner, std::move(transfer));
@@ -184,7 +269,7 @@ bool Http::awaitReplies(std::chrono::milliseconds patience, int stalled) {
             return true;
         if (Clock::now() >= deadline)
             return false;
-        curl_multi_poll(_multi.get(), nullptr, 0, 10, nullptr);
+        curl().multiPoll(_multi.get(), nullptr, 0, 10, nullptr);
     }
 }
 
@@ -195,16 +280,18 @@ void Http::start(Scope& owner, std::shared_ptr<Transfer> transfer) {
 }
 
 void Http::pump() {
+    if (!_multi)
+        return;
     const auto deadline = Clock::now() + PUMP_BUDGET;
     int running = 0;
     int ready = 0;
     do {
-        curl_multi_perform(_multi.get(), &running);
-        curl_multi_wait(_multi.get(), nullptr, 0, 0, &ready);
+        curl().multiPerform(_multi.get(), &running);
+        curl().multiWait(_multi.get(), nullptr, 0, 0, &ready);
     } while (running > 0 && ready > 0 && Clock::now() < deadline);
 
     int queued = 0;
-    while (const auto* message = curl_multi_info_read(_multi.get(), &queued)) {
+    while (const auto* message = curl().multiInfoRead(_multi.get(), &queued)) {
         const CURLMsg ended = *message; // Hanging up frees the message.
         for (const auto& transfer : _transfers)
             if (transfer->uses(ended.easy_handle))

@@ -56,6 +56,8 @@ public:
 private:
     class Transfer;
 
+    /// Opens the transfer library and the connections with the first request. Throws `std::runtime_error` without it.
+    void open();
     void start(Scope& owner, std::shared_ptr<Transfer> transfer);
     void pump();
     void deliver();

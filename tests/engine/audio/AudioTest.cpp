@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
 #include <thread>
 
 namespace engine {
@@ -57,6 +58,24 @@ TEST_F(SilentMachine, ADamagedSoundIsNamed) {
     const test::TempDir dir;
     const std::string file = dir.write("cut.wav", "RIFF");
     EXPECT_THAT([&] { audio.load(file); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file)));
+}
+
+bool soundLibraryLoaded() {
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    return library != nullptr;
+}
+
+TEST(SdlMixerStart, TheSoundLibraryIsLoadedWhenTheMixerOpensAndNotBefore) {
+    // In a fresh copy of this program, where no earlier test has opened a mixer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto openLate = [] {
+        setenv("SDL_AUDIODRIVER", "none-such", 1);
+        SdlMixer mixer;
+        const bool early = soundLibraryLoaded();
+        mixer.open();
+        std::_Exit(!early && soundLibraryLoaded() ? 0 : 1);
+    };
+    EXPECT_EXIT(openLate(), testing::ExitedWithCode(0), "");
 }
 
 /// Sounds that end in game time, as in the plays of the game.

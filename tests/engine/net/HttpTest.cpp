@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,25 @@ struct HttpClient : testing::Test {
         }
     }
 };
+
+bool transferLibraryLoaded() {
+    return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+}
+
+TEST(HttpStart, TheTransferLibraryIsLoadedWithTheFirstRequestAndNotBefore) {
+    // In a fresh copy of this program, where no earlier test has asked for anything.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto askLate = [] {
+        Scheduler scheduler;
+        Http http;
+        const bool idleWaitReturns = http.awaitReplies(0ms) && !http.busy();
+        const bool early = transferLibraryLoaded();
+        Scope scope;
+        http.get(scope, "http://127.0.0.1:9/", [](const std::optional<std::string>&) {});
+        std::_Exit(idleWaitReturns && !early && transferLibraryLoaded() && http.busy() ? 0 : 1);
+    };
+    EXPECT_EXIT(askLate(), testing::ExitedWithCode(0), "");
+}
 
 TEST_F(HttpClient, EachReplyReachesItsOwnRequestInWhateverOrder) {
     auto slow = get("slow");
