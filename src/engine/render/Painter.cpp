@@ -128,8 +128,15 @@ void Painter::drawImage(const Texture& texture, const Rect& place, const DrawSta
                 state, tint, opaque);
     };
     if (texture.pieces().empty()) {
-        // Nine quads that meet corner to corner, of which the middle one hides what lies below it.
-        const Rect& inside = texture.opaqueInside();
+        // Nine quads that meet corner to corner, of which the middle one hides what lies below it. Laid texel on
+        // pixel, nothing smooths it, so it takes in the opaque pixel that lies around it as well.
+        const Point offset = matrix.apply(whole.topLeft()) - texels.topLeft();
+        const bool exact = level && matrix.a == 1 && matrix.d == 1 && across == 1 && down == 1 &&
+                           offset.x == std::round(offset.x) && offset.y == std::round(offset.y);
+        const Rect inside = exact ? Rect{texture.opaqueInside().x - 1, texture.opaqueInside().y - 1,
+                                         texture.opaqueInside().width + 2, texture.opaqueInside().height + 2}
+                                        .intersection({0, 0, texels.width, texels.height})
+                                  : texture.opaqueInside();
         const std::array xs{0.0F, inside.x, inside.right(), texels.width};
         const std::array ys{0.0F, inside.y, inside.bottom(), texels.height};
         for (std::size_t row = 0; row < 3; ++row)

@@ -60,6 +60,47 @@ int whole(float pixels) {
     return static_cast<int>(std::lround(pixels));
 }
 
+/// The clip in whole pixels, as the scissor takes it.
+Rect scissorOf(const Rect& clip) {
+    const auto left = static_cast<float>(whole(clip.x));
+    const auto top = static_cast<float>(whole(clip.y));
+    return {left, top, static_cast<float>(whole(clip.right())) - left, static_cast<float>(whole(clip.bottom())) - top};
+}
+
+/// The whole pixels whose centres a level quad covers, well inside its edges; none where it is not level.
+Rect pixelsHiddenBy(const DrawList::Corners& corners) {
+    const Point first = corners[0].at;
+    const Point last = corners[2].at;
+    if (corners[1].at != Point{last.x, first.y} || corners[3].at != Point{first.x, last.y})
+        return {};
+    constexpr float MARGIN = 1.0F / 64;
+    const auto [left, right] = std::minmax(first.x, last.x);
+    const auto [top, bottom] = std::minmax(first.y, last.y);
+    const float x = std::floor(left + MARGIN - 0.5F) + 1;
+    const float y = std::floor(top + MARGIN - 0.5F) + 1;
+    return {x, y, std::ceil(right - MARGIN - 0.5F) - x, std::ceil(bottom - MARGIN - 0.5F) - y};
+}
+
+/// What is left of a scissor once the rows or columns that a rectangle hides right across it are taken from either
+/// end. Other overlaps leave it as it is, as a scissor cannot have a hole.
+Rect uncovered(Rect scissor, const Rect& hidden) {
+    if (hidden.empty() || !hidden.intersects(scissor))
+        return scissor;
+    if (hidden.x <= scissor.x && hidden.right() >= scissor.right()) {
+        if (hidden.y <= scissor.y)
+            return {scissor.x, hidden.bottom(), scissor.width, std::max(0.0F, scissor.bottom() - hidden.bottom())};
+        if (hidden.bottom() >= scissor.bottom())
+            return {scissor.x, scissor.y, scissor.width, hidden.y - scissor.y};
+    }
+    if (hidden.y <= scissor.y && hidden.bottom() >= scissor.bottom()) {
+        if (hidden.x <= scissor.x)
+            return {hidden.right(), scissor.y, std::max(0.0F, scissor.right() - hidden.right()), scissor.height};
+        if (hidden.right() >= scissor.right())
+            return {scissor.x, scissor.y, hidden.x - scissor.x, scissor.height};
+    }
+    return scissor;
+}
+
 void clear(Colour colour) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(colour.r, colour.g, colour.b, colour.a);
@@ -203,6 +244,7 @@ void Renderer::begin(const TexturePage& page) {
 void Renderer::execute(const DrawList& list, const Target& target) {
     if (list.quads().empty())
         return;
+    findScissors(list);
     gatherVertices(list);
     constexpr GLsizei STRIDE = sizeof(DrawList::Vertex);
     glVertexAttribPointer(QuadShader::Position, 2, GL_FLOAT, GL_FALSE, STRIDE, &_vertices.front().at);
@@ -212,12 +254,32 @@ void Renderer::execute(const DrawList& list, const Target& target) {
     glEnable(GL_SCISSOR_TEST);
 
     std::size_t first = 0;
-    for (const DrawList::Batch& batch : list.batches()) {
+    for (std::size_t number = 0; number < list.batches().size(); ++number) {
+        const DrawList::Batch& batch = list.batches()[number];
         const std::size_t count = batch.quadCount * TRIANGLES.size();
-        setUp(batch, list.effects(batch.effects), target);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+        if (!_scissors[number].empty()) {
+            setUp(batch, list.effects(batch.effects), _scissors[number], target);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+            ++_drawCalls;
+        }
         first += count;
-        ++_drawCalls;
+    }
+}
+
+void Renderer::findScissors(const DrawList& list) {
+    // From the last batch down, each opaque level quad hides what the batches below it would draw under it.
+    const std::span<const DrawList::Batch> batches = list.batches();
+    _scissors.resize(batches.size());
+    _hidden.clear();
+    for (std::size_t number = batches.size(); number-- > 0;) {
+        const Rect clip = scissorOf(list.effects(batches[number].effects).clip);
+        Rect& scissor = _scissors[number] = clip;
+        for (const Rect& hidden : _hidden)
+            scissor = uncovered(scissor, hidden);
+        if (batches[number].opaque)
+            for (const DrawList::Quad& quad : list.quads())
+                if (quad.batch == number)
+                    _hidden.push_back(pixelsHiddenBy(quad.corners).intersection(clip));
     }
 }
 
@@ -234,11 +296,12 @@ void Renderer::gatherVertices(const DrawList& list) {
         for (const std::size_t corner : TRIANGLES)
             _vertices[_batchEnds[quad.batch]++] = quad.corners[corner];
         const DrawList::Batch& batch = list.batches()[quad.batch];
-        (batch.opaque ? _opaquePixels : _blendedPixels) += coverage(quad.corners, list.effects(batch.effects).clip);
+        (batch.opaque ? _opaquePixels : _blendedPixels) += coverage(quad.corners, _scissors[quad.batch]);
     }
 }
 
-void Renderer::setUp(const DrawList::Batch& batch, const DrawList::Effects& effects, const Target& target) {
+void Renderer::setUp(const DrawList::Batch& batch, const DrawList::Effects& effects, const Rect& scissor,
+                     const Target& target) {
     const auto [width, height] = target.size;
     const Matrix projection =
         target.bottomUp ? Matrix{2 / width, 0, 0, -2 / height, -1, 1} : Matrix{2 / width, 0, 0, 2 / height, -1, -1};
@@ -258,10 +321,10 @@ void Renderer::setUp(const DrawList::Batch& batch, const DrawList::Effects& effe
     }
     setBlending(batch);
 
-    const int left = whole(effects.clip.x);
-    const int top = whole(effects.clip.y);
-    const int bottom = whole(effects.clip.bottom());
-    glScissor(left, target.bottomUp ? whole(height) - bottom : top, whole(effects.clip.right()) - left, bottom - top);
+    const int left = whole(scissor.x);
+    const int top = whole(scissor.y);
+    const int bottom = whole(scissor.bottom());
+    glScissor(left, target.bottomUp ? whole(height) - bottom : top, whole(scissor.right()) - left, bottom - top);
 }
 
 } // namespace engine

@@ -45,13 +45,19 @@ private:
     void preparePagesOf(const DrawList& list);
     void begin(const TexturePage& page);
     void execute(const DrawList& list, const Target& target);
+    /// A batch's scissor is its clip, less what opaque batches above it hide right across it; it draws nothing where
+    /// that leaves nothing.
+    void findScissors(const DrawList& list);
     void gatherVertices(const DrawList& list);
-    void setUp(const DrawList::Batch& batch, const DrawList::Effects& effects, const Target& target);
+    void setUp(const DrawList::Batch& batch, const DrawList::Effects& effects, const Rect& scissor,
+               const Target& target);
 
     std::shared_ptr<void> _context = std::make_shared<char>();
     std::map<QuadShader::Features, QuadShader> _shaders;
     std::vector<DrawList::Vertex> _vertices;
     std::vector<std::size_t> _batchEnds;
+    std::vector<Rect> _scissors;
+    std::vector<Rect> _hidden;
     int _drawCalls = 0;
     double _blendedPixels = 0;
     double _opaquePixels = 0;

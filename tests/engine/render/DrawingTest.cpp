@@ -362,6 +362,36 @@ TEST_F(Drawing, AnOpaqueInsideIsDrawnUnblendedAndThePictureLooksAsWhole) {
     EXPECT_NEAR(window().renderer().blendedPixels(), 200 * 200, 1) << "faded, all of it is blended";
 }
 
+TEST_F(Drawing, WhatAnOpaquePictureHidesRightAcrossTheStageIsNotDrawnBelowIt) {
+    // A cake across the foot of the stage, opaque but for its icing, between a veil that it hides and a ribbon over it.
+    Bitmap cake{480, 200, Pixel::of(RED)};
+    cake.copyPixels({480, 10, Pixel{0, 128, 0, 128}}, 0, 0);
+    const TextureAtlas atlas{Texture::fromBitmap(cake), WholeAndCut::regions(cake, R"(opaqueInside="1 11 478 188")")};
+    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x336699));
+    stage().add<Quad>(STAGE_SIZE, Colour::rgb(0x0000FF, 0.5F));
+    auto* picture = stage().add<Image>(atlas.texture("whole"));
+    stage().add<Quad>(Size{480, 50}, Colour::rgb(0x00FF00, 0.5F))->setY(700);
+
+    struct Case {
+        float x;
+        double blended;
+    };
+    // Laid texel on pixel, its inside takes in the opaque pixel around it and so hides the veil right across; laid
+    // between pixels, it hides nothing right across, and half a column of it falls off the stage.
+    for (const Case& laid : {Case{0, 480 * 610 + 480 * 10 + 480 * 50},
+                             Case{0.5F, 480 * 800 + (480 * 200 - 478 * 188) - 200 * 0.5 + 480 * 50}}) {
+        picture->setPosition(laid.x, 600);
+        picture->setTexture(atlas.texture("whole"));
+        const Bitmap whole = screenshot();
+        EXPECT_THAT(whole.at(10, 300), Is(0x1A33CC));
+        EXPECT_THAT(whole.at(10, 650), Is(0xFF0000));
+        EXPECT_THAT(whole.at(10, 720), Is(0x808000));
+        picture->setTexture(atlas.texture("cut"));
+        EXPECT_LE(largestDifference(screenshot(), whole), 1) << laid.x;
+        EXPECT_NEAR(window().renderer().blendedPixels(), laid.blended, 1) << laid.x;
+    }
+}
+
 TEST_F(Drawing, APaintedMaskShowsItsStrokesAndSurvivesALostContext) {
     RenderTexture strokes{{100, 100}};
     auto* sauce = stage().add<PixelMask>(strokes.texture());
