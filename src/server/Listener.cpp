@@ -1,6 +1,7 @@
 #include "server/Listener.h"
 
-#include <dlfcn.h>
+#include "engine/core/Library.h"
+
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/resource.h>
@@ -101,32 +102,23 @@ struct ProtocolLibrary {
     decltype(&MHD_destroy_response) destroyResponse = nullptr;
 };
 
-template <typename Function>
-void find(void* library, Function*& function, const char* name) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    if (!function)
-        throw std::runtime_error{std::string{"cannot start the server: "} + name + " is missing"};
-}
-
 /// Throws `std::runtime_error` when the library or one of its functions is missing, and tries again on the next call.
 const ProtocolLibrary& mhd() {
     static const ProtocolLibrary library = [] {
-        void* handle = dlopen("libmicrohttpd.so.12", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            throw std::runtime_error{std::string{"cannot start the server: "} + dlerror()};
+        const engine::Library handle{"libmicrohttpd.so.12", "the server"};
         ProtocolLibrary found;
-        find(handle, found.startDaemon, "MHD_start_daemon");
-        find(handle, found.stopDaemon, "MHD_stop_daemon");
-        find(handle, found.getConnectionValues, "MHD_get_connection_values");
-        find(handle, found.lookupConnectionValue, "MHD_lookup_connection_value");
-        find(handle, found.getConnectionInfo, "MHD_get_connection_info");
-        find(handle, found.createPostProcessor, "MHD_create_post_processor");
-        find(handle, found.postProcess, "MHD_post_process");
-        find(handle, found.destroyPostProcessor, "MHD_destroy_post_processor");
-        find(handle, found.createResponseFromBuffer, "MHD_create_response_from_buffer");
-        find(handle, found.addResponseHeader, "MHD_add_response_header");
-        find(handle, found.queueResponse, "MHD_queue_response");
-        find(handle, found.destroyResponse, "MHD_destroy_response");
+        handle.find(found.startDaemon, "MHD_start_daemon");
+        handle.find(found.stopDaemon, "MHD_stop_daemon");
+        handle.find(found.getConnectionValues, "MHD_get_connection_values");
+        handle.find(found.lookupConnectionValue, "MHD_lookup_connection_value");
+        handle.find(found.getConnectionInfo, "MHD_get_connection_info");
+        handle.find(found.createPostProcessor, "MHD_create_post_processor");
+        handle.find(found.postProcess, "MHD_post_process");
+        handle.find(found.destroyPostProcessor, "MHD_destroy_post_processor");
+        handle.find(found.createResponseFromBuffer, "MHD_create_response_from_buffer");
+        handle.find(found.addResponseHeader, "MHD_add_response_header");
+        handle.find(found.queueResponse, "MHD_queue_response");
+        handle.find(found.destroyResponse, "MHD_destroy_response");
         return found;
     }();
     return library;

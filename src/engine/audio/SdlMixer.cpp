@@ -1,6 +1,7 @@
 #include "engine/audio/SdlMixer.h"
 
 #include "engine/core/Hush.h"
+#include "engine/core/Library.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -45,31 +46,22 @@ struct SoundLibrary {
     decltype(&Mix_Playing) playing = nullptr;
 };
 
-template <typename Function>
-void find(void* library, Function*& function, const char* name) {
-    function = reinterpret_cast<Function*>(SDL_LoadFunction(library, name));
-    if (!function)
-        throw std::runtime_error{std::string{"cannot start sound: "} + SDL_GetError()};
-}
-
 /// Throws when the library or one of its functions is missing, and tries again on the next call.
 const SoundLibrary& mix() {
     static const SoundLibrary library = [] {
-        void* handle = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
-        if (!handle)
-            throw std::runtime_error{std::string{"cannot start sound: "} + SDL_GetError()};
+        const Library handle{"libSDL2_mixer-2.0.so.0", "sound"};
         SoundLibrary found;
-        find(handle, found.openAudioDevice, "Mix_OpenAudioDevice");
-        find(handle, found.closeAudio, "Mix_CloseAudio");
-        find(handle, found.allocateChannels, "Mix_AllocateChannels");
-        find(handle, found.channelFinished, "Mix_ChannelFinished");
-        find(handle, found.loadWav, "Mix_LoadWAV");
-        find(handle, found.quickLoadRaw, "Mix_QuickLoad_RAW");
-        find(handle, found.freeChunk, "Mix_FreeChunk");
-        find(handle, found.playChannel, "Mix_PlayChannel");
-        find(handle, found.haltChannel, "Mix_HaltChannel");
-        find(handle, found.volume, "Mix_Volume");
-        find(handle, found.playing, "Mix_Playing");
+        handle.find(found.openAudioDevice, "Mix_OpenAudioDevice");
+        handle.find(found.closeAudio, "Mix_CloseAudio");
+        handle.find(found.allocateChannels, "Mix_AllocateChannels");
+        handle.find(found.channelFinished, "Mix_ChannelFinished");
+        handle.find(found.loadWav, "Mix_LoadWAV");
+        handle.find(found.quickLoadRaw, "Mix_QuickLoad_RAW");
+        handle.find(found.freeChunk, "Mix_FreeChunk");
+        handle.find(found.playChannel, "Mix_PlayChannel");
+        handle.find(found.haltChannel, "Mix_HaltChannel");
+        handle.find(found.volume, "Mix_Volume");
+        handle.find(found.playing, "Mix_Playing");
         return found;
     }();
     return library;

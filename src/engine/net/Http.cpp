@@ -1,10 +1,10 @@
 #include "engine/net/Http.h"
 
+#include "engine/core/Library.h"
 #include "engine/core/Scheduler.h"
 #include "engine/net/Url.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -44,43 +44,34 @@ struct TransferLibrary {
     decltype(&curl_multi_info_read) multiInfoRead = nullptr;
 };
 
-template <typename Function>
-void find(void* library, Function*& function, const char* name) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    if (!function)
-        throw std::runtime_error{std::string{"cannot start the network: "} + name + " is missing"};
-}
-
 /// Throws `std::runtime_error` when the library or one of its functions is missing, and tries again on the next call.
 const TransferLibrary& curl() {
     static const TransferLibrary library = [] {
-        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            throw std::runtime_error{std::string{"cannot start the network: "} + dlerror()};
+        const Library handle{"libcurl.so.4", "the network"};
         TransferLibrary found;
-        find(handle, found.globalInit, "curl_global_init");
-        find(handle, found.globalCleanup, "curl_global_cleanup");
-        find(handle, found.easyInit, "curl_easy_init");
-        find(handle, found.easyCleanup, "curl_easy_cleanup");
-        find(handle, found.easySetopt, "curl_easy_setopt");
-        find(handle, found.easyGetinfo, "curl_easy_getinfo");
-        find(handle, found.slistAppend, "curl_slist_append");
-        find(handle, found.slistFreeAll, "curl_slist_free_all");
-        find(handle, found.mimeInit, "curl_mime_init");
-        find(handle, found.mimeFree, "curl_mime_free");
-        find(handle, found.mimeAddpart, "curl_mime_addpart");
-        find(handle, found.mimeName, "curl_mime_name");
-        find(handle, found.mimeData, "curl_mime_data");
-        find(handle, found.mimeFilename, "curl_mime_filename");
-        find(handle, found.mimeType, "curl_mime_type");
-        find(handle, found.multiInit, "curl_multi_init");
-        find(handle, found.multiCleanup, "curl_multi_cleanup");
-        find(handle, found.multiAddHandle, "curl_multi_add_handle");
-        find(handle, found.multiRemoveHandle, "curl_multi_remove_handle");
-        find(handle, found.multiPerform, "curl_multi_perform");
-        find(handle, found.multiWait, "curl_multi_wait");
-        find(handle, found.multiPoll, "curl_multi_poll");
-        find(handle, found.multiInfoRead, "curl_multi_info_read");
+        handle.find(found.globalInit, "curl_global_init");
+        handle.find(found.globalCleanup, "curl_global_cleanup");
+        handle.find(found.easyInit, "curl_easy_init");
+        handle.find(found.easyCleanup, "curl_easy_cleanup");
+        handle.find(found.easySetopt, "curl_easy_setopt");
+        handle.find(found.easyGetinfo, "curl_easy_getinfo");
+        handle.find(found.slistAppend, "curl_slist_append");
+        handle.find(found.slistFreeAll, "curl_slist_free_all");
+        handle.find(found.mimeInit, "curl_mime_init");
+        handle.find(found.mimeFree, "curl_mime_free");
+        handle.find(found.mimeAddpart, "curl_mime_addpart");
+        handle.find(found.mimeName, "curl_mime_name");
+        handle.find(found.mimeData, "curl_mime_data");
+        handle.find(found.mimeFilename, "curl_mime_filename");
+        handle.find(found.mimeType, "curl_mime_type");
+        handle.find(found.multiInit, "curl_multi_init");
+        handle.find(found.multiCleanup, "curl_multi_cleanup");
+        handle.find(found.multiAddHandle, "curl_multi_add_handle");
+        handle.find(found.multiRemoveHandle, "curl_multi_remove_handle");
+        handle.find(found.multiPerform, "curl_multi_perform");
+        handle.find(found.multiWait, "curl_multi_wait");
+        handle.find(found.multiPoll, "curl_multi_poll");
+        handle.find(found.multiInfoRead, "curl_multi_info_read");
         return found;
     }();
     return library;
