@@ -54,19 +54,19 @@ bool Compositor::show(Size pixels) {
 
 void Compositor::uploadDecoded(Renderer& renderer) {
     // Handed to the decoder only now, so that a game that is ticked but never drawn decodes nothing. One page goes up a
-    // frame, and a large one in bands over several, so that no frame stalls over uploads; a page that is drawn sooner
-    // is finished as it is drawn.
+    // frame, and a large one in bands over several as the decoder gets them ready, so that no frame stalls over
+    // uploads or waits for the decoder; a page that is drawn sooner is finished as it is drawn.
     bool uploaded = false;
     std::erase_if(_toPreload, [this, &renderer, &uploaded](const std::weak_ptr<const TexturePage>& wanted) {
         const auto page = wanted.lock();
         if (!page || page->copy().begun)
             return true;
         TexturePage::Copy& copy = page->copy();
-        if (!copy.decoding && !copy.arriving && page->loader()) {
-            copy.decoding = _decoder.decode(page->loader());
+        if (!copy.decoding && page->loader()) {
+            copy.decoding = _decoder.decode(page->loader(), page->bands());
             return false;
         }
-        if (uploaded || (copy.decoding && !copy.decoding->done()))
+        if (uploaded || (copy.decoding && !copy.decoding->ready()))
             return false;
         uploaded = true;
         return renderer.upload(*page, UPLOAD_PIXELS);

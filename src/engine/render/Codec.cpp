@@ -1,7 +1,10 @@
 #include "engine/render/Codec.h"
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <jpeglib.h>
 #include <memory>
 #include <png.h>
@@ -94,23 +97,43 @@ public:
 
     [[nodiscard]] std::optional<Size> size() const { return _size; }
 
-    std::optional<Bitmap> read(std::size_t mostPixels) {
+    /// Begins to decode at the largest scale that fits, which gives the size of what is read.
+    bool start(std::size_t mostPixels) {
         if (!_size)
-            return std::nullopt;
+            return false;
         _coder.out_color_space = JCS_EXT_RGBA;
         try {
             if (!scaleToFit(mostPixels))
-                return std::nullopt;
-            Bitmap bitmap{static_cast<int>(_coder.output_width), static_cast<int>(_coder.output_height)};
+                return false;
             jpeg_start_decompress(&_coder);
-            for (int y = 0; y < bitmap.height(); ++y) {
-                auto* row = reinterpret_cast<JSAMPROW>(&bitmap.at(0, y));
+            return true;
+        } catch (const JpegError&) {
+            return false;
+        }
+    }
+    [[nodiscard]] int width() const { return static_cast<int>(_coder.output_width); }
+    [[nodiscard]] int height() const { return static_cast<int>(_coder.output_height); }
+
+    /// The next rows, after `start`.
+    bool readRows(Pixel* first, int count) {
+        try {
+            for (int y = 0; y < count; ++y) {
+                auto* row = reinterpret_cast<JSAMPROW>(first + static_cast<std::ptrdiff_t>(y) * width());
                 jpeg_read_scanlines(&_coder, &row, 1);
             }
-            return bitmap;
+            return true;
         } catch (const JpegError&) {
-            return std::nullopt;
+            return false;
         }
+    }
+
+    std::optional<Bitmap> read(std::size_t mostPixels) {
+        if (!start(mostPixels))
+            return std::nullopt;
+        Bitmap bitmap{width(), height()};
+        if (!readRows(bitmap.pixels().data(), height()))
+            return std::nullopt;
+        return bitmap;
     }
 
 private:
@@ -131,7 +154,133 @@ private:
     std::optional<Size> _size;
 };
 
+/// libpng reports an error by jumping back to where this was called, so the frames that it leaves hold nothing to be
+/// destroyed.
+template <typename Call>
+bool pngSafely(png_structp png, const Call& call) {
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    call();
+    return true;
+}
+
+/// A PNG read row by row, widened as the one-shot reader widens it: palettes, transparency chunks and grey become
+/// RGBA, sixteen bits become eight, and opacity is added where there is none.
+class PngBands final : public PictureReader {
+public:
+    PngBands(std::string bytes, std::size_t mostPixels) : _bytes(std::move(bytes)) {
+        _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore);
+        _info = _png ? png_create_info_struct(_png) : nullptr;
+        if (!_info || !pngSafely(_png, [this] { readHeader(); }))
+            return;
+        const auto size = checkedSize(png_get_image_width(_png, _info), png_get_image_height(_png, _info));
+        if (!size ||
+            pixelsOf(static_cast<std::size_t>(size->width), static_cast<std::size_t>(size->height)) > mostPixels)
+            return;
+        if (_interlaced) {
+            // Its passes each cover the whole picture, so it is decoded whole.
+            _whole = decodePicture(_bytes, mostPixels);
+            if (_whole)
+                setSize(_whole->width(), _whole->height());
+            return;
+        }
+        if (png_get_rowbytes(_png, _info) == static_cast<std::size_t>(size->width) * sizeof(Pixel))
+            setSize(static_cast<int>(size->width), static_cast<int>(size->height));
+    }
+    PngBands(const PngBands&) = delete;
+    PngBands& operator=(const PngBands&) = delete;
+    ~PngBands() override { png_destroy_read_struct(&_png, &_info, nullptr); }
+
+private:
+    bool readRows(Pixel* first, int count) override {
+        if (_whole) {
+            const auto start = static_cast<std::size_t>(rowsRead()) * static_cast<std::size_t>(width());
+            std::copy_n(_whole->pixels().data() + start, static_cast<std::size_t>(count) * width(), first);
+            return true;
+        }
+        return pngSafely(_png, [this, first, count] {
+            for (int y = 0; y < count; ++y)
+                png_read_row(_png, reinterpret_cast<png_bytep>(first + static_cast<std::ptrdiff_t>(y) * width()),
+                             nullptr);
+        });
+    }
+
+    void readHeader() {
+        png_set_read_fn(_png, this, supply);
+        png_set_benign_errors(_png, 1);
+        png_read_info(_png, _info);
+        const png_byte type = png_get_color_type(_png, _info);
+        const png_byte depth = png_get_bit_depth(_png, _info);
+        _interlaced = png_get_interlace_type(_png, _info) != PNG_INTERLACE_NONE;
+        png_set_expand(_png);
+        if ((type & PNG_COLOR_MASK_COLOR) == 0)
+            png_set_gray_to_rgb(_png);
+        // Sixteen bits are taken for linear light where the file does not say, and eight for what screens show.
+        png_set_alpha_mode_fixed(_png, PNG_ALPHA_PNG, depth == 16 ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
+        png_set_alpha_mode_fixed(_png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+        if (depth == 16)
+            png_set_scale_16(_png);
+        if ((type & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(_png, _info, PNG_INFO_tRNS) == 0)
+            png_set_add_alpha(_png, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(_png, _info);
+    }
+
+    static void supply(png_structp png, png_bytep into, std::size_t length) {
+        auto& self = *static_cast<PngBands*>(png_get_io_ptr(png));
+        if (length > self._bytes.size() - self._offset)
+            png_error(png, "the file is cut short");
+        std::memcpy(into, self._bytes.data() + self._offset, length);
+        self._offset += length;
+    }
+    [[noreturn]] static void fail(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+    static void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
+
+    std::string _bytes;
+    std::size_t _offset = 0;
+    png_structp _png = nullptr;
+    png_infop _info = nullptr;
+    bool _interlaced = false;
+    std::optional<Bitmap> _whole;
+};
+
+class JpegBands final : public PictureReader {
+public:
+    JpegBands(std::string bytes, std::size_t mostPixels) : _bytes(std::move(bytes)), _reader(_bytes) {
+        if (_reader.start(mostPixels))
+            setSize(_reader.width(), _reader.height());
+    }
+
+private:
+    bool readRows(Pixel* first, int count) override { return _reader.readRows(first, count); }
+
+    std::string _bytes;
+    JpegReader _reader; ///< Reads `_bytes`, so it comes after them.
+};
+
 } // namespace
+
+bool PictureReader::read(std::span<Pixel> rows) {
+    const int count =
+        std::min(static_cast<int>(rows.size() / static_cast<std::size_t>(std::max(_width, 1))), _height - _rowsRead);
+    if (_failed || count <= 0)
+        return !_failed;
+    _failed = !readRows(rows.data(), count);
+    _rowsRead += count;
+    return !_failed;
+}
+
+std::unique_ptr<PictureReader> PictureReader::open(std::string bytes, std::size_t mostPixels) {
+    if (bytes.size() > LARGEST_PICTURE_FILE)
+        return nullptr;
+    std::unique_ptr<PictureReader> reader;
+    if (isPng(bytes))
+        reader = std::make_unique<PngBands>(std::move(bytes), mostPixels);
+    else if (isJpeg(bytes))
+        reader = std::make_unique<JpegBands>(std::move(bytes), mostPixels);
+    if (!reader || reader->width() == 0)
+        return nullptr;
+    return reader;
+}
 
 std::optional<Bitmap> decodePicture(std::string_view bytes, std::size_t mostPixels) {
     if (bytes.size() > LARGEST_PICTURE_FILE)

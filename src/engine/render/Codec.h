@@ -2,7 +2,9 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,43 @@ inline constexpr std::size_t LARGEST_PICTURE_PIXELS = std::size_t{LARGEST_PICTUR
 /// for any other format, and for a picture that is damaged, cut short or too large.
 [[nodiscard]] std::optional<Bitmap> decodePicture(std::string_view bytes,
                                                   std::size_t mostPixels = LARGEST_PICTURE_PIXELS);
+
+/// Reads a PNG or a JPEG a band of rows at a time, from the top, so that the whole picture need never be held: the
+/// same pixels as `decodePicture`, and the same refusals. An interlaced PNG, whose rows come in several passes, is
+/// decoded whole when it is opened.
+class PictureReader {
+public:
+    /// None where `decodePicture` would refuse the picture on its header alone.
+    [[nodiscard]] static std::unique_ptr<PictureReader> open(std::string bytes,
+                                                             std::size_t mostPixels = LARGEST_PICTURE_PIXELS);
+
+    PictureReader(const PictureReader&) = delete;
+    PictureReader& operator=(const PictureReader&) = delete;
+    virtual ~PictureReader() = default;
+
+    [[nodiscard]] int width() const { return _width; }
+    [[nodiscard]] int height() const { return _height; }
+    [[nodiscard]] int rowsRead() const { return _rowsRead; }
+
+    /// The next rows, as many whole ones as `rows` holds, of at most those left. False where the file proves damaged
+    /// or cut short, after which nothing more is read.
+    [[nodiscard]] bool read(std::span<Pixel> rows);
+
+protected:
+    PictureReader() = default;
+    /// Once the header has been read; a reader left without a size is refused.
+    void setSize(int width, int height) {
+        _width = width;
+        _height = height;
+    }
+    virtual bool readRows(Pixel* first, int count) = 0;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    int _rowsRead = 0;
+    bool _failed = false;
+};
 
 /// The size that a PNG or a JPEG states, for which the beginning of the file is enough.
 [[nodiscard]] std::optional<Size> pictureSize(std::string_view bytes);

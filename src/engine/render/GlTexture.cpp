@@ -50,10 +50,10 @@ void GlTexture::replace(int x, int y, const Bitmap& premultiplied) const {
                     premultiplied.pixels().data());
 }
 
-void GlTexture::replaceRows(int first, int count, const Bitmap& premultiplied) const {
+void GlTexture::replaceRows(int top, const Bitmap& premultiplied, int first, int count) const {
     bind(0);
     const auto start = static_cast<std::size_t>(first) * static_cast<std::size_t>(premultiplied.width());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, premultiplied.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, premultiplied.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
                     premultiplied.pixels().data() + start);
 }
 

@@ -23,8 +23,8 @@ public:
     void smooth(bool smoothly);
     void bindAsTarget();
     void replace(int x, int y, const Bitmap& premultiplied) const;
-    /// Rows `first` to `first + count` of a picture as wide as the texture, into the same rows.
-    void replaceRows(int first, int count, const Bitmap& premultiplied) const;
+    /// Rows `first` to `first + count` of a band as wide as the texture, into its rows from `top`.
+    void replaceRows(int top, const Bitmap& premultiplied, int first, int count) const;
 
 private:
     std::weak_ptr<void> _context;

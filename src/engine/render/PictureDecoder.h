@@ -2,39 +2,59 @@
 
 #include "engine/render/TexturePage.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <future>
 #include <mutex>
 #include <thread>
 
 namespace engine {
 
-/// One page's pixels on their way: read, decoded and premultiplied by whoever claims them first, which is a worker in
-/// its turn or the graphics thread that cannot wait for it.
+/// One page's pixels on their way, premultiplied, a band of rows at a time: decoded by a worker a band or two ahead of
+/// the uploads, or by the graphics thread where no worker has them ready. A page that is read in bands is never held
+/// whole; one from a plain loader comes as a single band.
 class PendingPicture {
 public:
-    explicit PendingPicture(TexturePage::Loader loader);
+    /// Rows of the picture, which stay as they are until the next are taken.
+    struct Rows {
+        const Bitmap* band = nullptr;
+        int first = 0; ///< In the band.
+        int count = 0;
+        int top = 0; ///< In the picture.
+    };
 
-    /// Whether `take` would return at once.
-    [[nodiscard]] bool done() const;
-    /// The pixels, decoded here if no worker has begun them, else once the worker has finished. A loader's failure is
-    /// thrown here. Once only.
-    [[nodiscard]] Bitmap take();
-    /// Decodes unless someone else has. For the workers.
-    void decodeUnclaimed();
+    /// So many of a band reader's pixels make a band, or at least a row.
+    static constexpr std::size_t BAND_PIXELS = std::size_t{1} << 19;
+    /// A worker decodes no further ahead of the uploads.
+    static constexpr std::size_t BANDS_AHEAD = 2;
+
+    PendingPicture(TexturePage::Loader loader, TexturePage::BandOpener bands);
+    PendingPicture(const PendingPicture&) = delete;
+    PendingPicture& operator=(const PendingPicture&) = delete;
+    /// Lets the worker that decodes it go on to another picture.
+    ~PendingPicture();
+
+    /// Whether `take` would return at once, without decoding or waiting.
+    [[nodiscard]] bool ready() const;
+    /// Up to about so many pixels of the next rows, and at least a row: those ready, else those that a worker is
+    /// decoding once it has, else rows decoded here. None after the last. A loader's failure is thrown here.
+    [[nodiscard]] Rows take(std::size_t pixels);
+    /// Known once rows have been taken.
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+    /// The most decoded bytes that the picture held at once, in bands ready, in hand and being decoded.
+    [[nodiscard]] std::size_t mostHeld() const;
 
 private:
-    std::packaged_task<Bitmap()> _decode;
-    std::future<Bitmap> _result;
-    std::atomic<bool> _claimed = false;
+    friend class PictureDecoder;
+    struct Shared;
+
+    std::shared_ptr<Shared> _shared;
 };
 
 /// Reads pictures on threads of its own, so that frames keep coming while pages load. Only pixels cross: a worker runs
-/// its own copy of the page's loader, which reads nothing but its file or the pixels it holds, and hands the result
-/// back through the pending picture; the texture is made on the graphics thread. The threads start with the first
-/// picture and end with the decoder, each after the picture in its hands.
+/// its own copy of the page's loader, which reads nothing but its file or the pixels it holds, and hands bands of them
+/// over through the pending picture; the texture is made on the graphics thread. The threads start with the first
+/// picture and end with the decoder, each after the band in its hands.
 class PictureDecoder {
 public:
     PictureDecoder() = default;
@@ -42,14 +62,15 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
 
-    [[nodiscard]] std::shared_ptr<PendingPicture> decode(const TexturePage::Loader& loader);
+    [[nodiscard]] std::shared_ptr<PendingPicture> decode(const TexturePage::Loader& loader,
+                                                         const TexturePage::BandOpener& bands = {});
 
 private:
     void work(const std::stop_token& stop);
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
-    std::deque<std::shared_ptr<PendingPicture>> _queue;
+    std::deque<std::shared_ptr<PendingPicture::Shared>> _queue;
     std::vector<std::jthread> _workers; ///< Last, so that they stop before what they use goes.
 };
 

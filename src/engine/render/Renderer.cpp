@@ -208,29 +208,39 @@ bool Renderer::upload(const TexturePage& page, std::size_t pixels) {
         begin(page);
     if (copy.begun)
         return true;
-    if (!copy.arriving) {
-        // A page drawn before the decoder is done with it waits for those pixels, rather than show without them.
-        copy.arriving = copy.decoding ? std::exchange(copy.decoding, {})->take() : premultiplied(page.loader()());
-        copy.texture = std::make_shared<GlTexture>(_context, copy.arriving->width(), copy.arriving->height());
-        copy.rowsArrived = 0;
+    // A page that was not handed to the decoder is read here. One that was waits for its pixels, rather than show
+    // without them, but only for its first rows: so a frame waits for the decoder no longer than it must.
+    if (!copy.decoding)
+        copy.decoding = std::make_shared<PendingPicture>(page.loader(), page.bands());
+    PendingPicture& picture = *copy.decoding;
+    try {
+        for (std::size_t sent = 0; sent == 0 || (sent < pixels && picture.ready());) {
+            const PendingPicture::Rows rows = picture.take(pixels - sent);
+            if (!copy.texture)
+                copy.texture = std::make_shared<GlTexture>(_context, picture.width(), picture.height());
+            if (rows.count > 0)
+                copy.texture->replaceRows(rows.top, *rows.band, rows.first, rows.count);
+            copy.rowsArrived = rows.top + rows.count;
+            if (copy.rowsArrived >= picture.height()) {
+                copy.mostHeld = picture.mostHeld();
+                copy.decoding.reset();
+                copy.begun = true;
+                return true;
+            }
+            sent += static_cast<std::size_t>(rows.count) * static_cast<std::size_t>(picture.width());
+        }
+    } catch (...) {
+        // Read anew when it is next wanted.
+        copy = {};
+        throw;
     }
-    const Bitmap& picture = *copy.arriving;
-    const auto width = static_cast<std::size_t>(std::max(picture.width(), 1));
-    const auto rowsLeft = static_cast<std::size_t>(picture.height() - copy.rowsArrived);
-    const int rows = static_cast<int>(std::min(rowsLeft, std::max<std::size_t>(pixels / width, 1)));
-    if (rows > 0)
-        copy.texture->replaceRows(copy.rowsArrived, rows, picture);
-    copy.rowsArrived += rows;
-    if (copy.rowsArrived < picture.height())
-        return false;
-    copy.arriving.reset();
-    copy.begun = true;
-    return true;
+    return false;
 }
 
 void Renderer::begin(const TexturePage& page) {
     if (page.loader()) {
-        upload(page, std::numeric_limits<std::size_t>::max());
+        while (!upload(page, std::numeric_limits<std::size_t>::max())) {
+        }
         return;
     }
     TexturePage::Copy& copy = page.copy();

@@ -21,7 +21,8 @@ public:
     /// Brings the driver's copy of a page up to date, as drawing from it would.
     void prepare(const TexturePage& page);
     /// Sends up to about so many more of the pixels of a page that has a loader, in whole rows, and tells whether the
-    /// page is then ready to be drawn. So a large picture can go up over several frames instead of stalling one.
+    /// page is then ready to be drawn. So a large picture can go up over several frames instead of stalling one. Only
+    /// the first rows are waited for, or decoded here, where the decoder has none ready.
     bool upload(const TexturePage& page, std::size_t pixels);
     /// Waits until everything has been drawn.
     static void finish();

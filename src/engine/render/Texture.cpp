@@ -21,10 +21,14 @@ std::string readUpTo(std::streamoff limit, const std::string& path) {
     return bytes;
 }
 
+[[noreturn]] void unreadable(const std::string& path) {
+    throw std::runtime_error("cannot read the picture " + path);
+}
+
 template <typename T>
 T required(std::optional<T> result, const std::string& path) {
     if (!result)
-        throw std::runtime_error("cannot read the picture " + path);
+        unreadable(path);
     return std::move(*result);
 }
 
@@ -58,8 +62,19 @@ Texture Texture::fromBitmap(Bitmap bitmap, std::string name) {
 Texture Texture::fromFile(const std::string& path, float scale) {
     const Size size = required(pictureSize(readUpTo(HEADER_BYTES, path)), path);
     const auto load = [path] { return required(decodePicture(readUpTo(LARGEST_PICTURE_FILE, path)), path); };
-    return Texture{std::make_shared<TexturePage>(static_cast<int>(size.width), static_cast<int>(size.height), load),
-                   stemOf(path), scale};
+    // The pixels go up as they are read, so that the page is never held beside its texture.
+    const auto open = [path] {
+        std::shared_ptr<PictureReader> reader = PictureReader::open(readUpTo(LARGEST_PICTURE_FILE, path));
+        if (!reader)
+            unreadable(path);
+        return TexturePage::BandReader{reader->width(), reader->height(), [reader, path](std::span<Pixel> rows) {
+                                           if (!reader->read(rows))
+                                               unreadable(path);
+                                       }};
+    };
+    return Texture{
+        std::make_shared<TexturePage>(static_cast<int>(size.width), static_cast<int>(size.height), load, open),
+        stemOf(path), scale};
 }
 
 Texture Texture::region(std::string name, const Rect& texels, const std::optional<Rect>& frame, float scale,

@@ -3,7 +3,7 @@
 #include "engine/render/DrawList.h"
 
 #include <functional>
-#include <optional>
+#include <span>
 
 namespace engine {
 
@@ -15,6 +15,16 @@ class PendingPicture;
 class TexturePage {
 public:
     using Loader = std::function<Bitmap()>;
+
+    /// A picture that is read a band of rows at a time, from the top, so that it need never be held whole.
+    struct BandReader {
+        int width = 0;
+        int height = 0;
+        /// The next rows, as many whole ones as there is room for. Fails as a loader does.
+        std::function<void(std::span<Pixel>)> read;
+    };
+    /// Opens the loader's picture for reading in bands. Fails as the loader does.
+    using BandOpener = std::function<BandReader()>;
 
     /// Pixels that replace those at a place.
     struct Patch {
@@ -30,21 +40,24 @@ public:
         std::shared_ptr<GlTexture> texture;
         bool begun = false;
         std::size_t editsDone = 0;
-        /// The loader's pixels, when they are read ahead of the first drawing.
+        /// The loader's pixels on their way up to the texture, a band of rows at a time.
         std::shared_ptr<PendingPicture> decoding;
-        /// Those pixels while they go up to the texture a band of rows at a time.
-        std::optional<Bitmap> arriving;
+        /// How many rows of them are up.
         int rowsArrived = 0;
+        /// The most of those pixels, in bytes, that were held beside the texture at once while they went up.
+        std::size_t mostHeld = 0;
     };
 
-    /// With no loader the page begins transparent.
-    TexturePage(int width, int height, Loader loader = {})
-        : _width(width), _height(height), _loader(std::move(loader)) {}
+    /// With no loader the page begins transparent. Where there is a band opener, the pixels go up as they are read,
+    /// and the loader only gives them whole for those who ask.
+    TexturePage(int width, int height, Loader loader = {}, BandOpener bands = {})
+        : _width(width), _height(height), _loader(std::move(loader)), _bands(std::move(bands)) {}
 
     [[nodiscard]] int width() const { return _width; }
     [[nodiscard]] int height() const { return _height; }
     [[nodiscard]] Rect area() const { return {0, 0, static_cast<float>(_width), static_cast<float>(_height)}; }
     [[nodiscard]] const Loader& loader() const { return _loader; }
+    [[nodiscard]] const BandOpener& bands() const { return _bands; }
     [[nodiscard]] std::span<const Edit> edits() const { return _edits; }
     [[nodiscard]] Copy& copy() const { return _copy; }
 
@@ -66,6 +79,7 @@ private:
     int _width;
     int _height;
     Loader _loader;
+    BandOpener _bands;
     std::vector<Edit> _edits;
     std::uint64_t _version = 0;
     mutable Copy _copy;

@@ -1,7 +1,10 @@
 #include "engine/render/PictureDecoder.h"
 #include "engine/Compositor.h"
 #include "engine/display/Image.h"
+#include "engine/render/Codec.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
@@ -11,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <ranges>
 #include <thread>
@@ -21,6 +25,7 @@ using namespace engine;
 using namespace std::chrono_literals;
 
 constexpr Colour HALF_RED = Colour::rgb(0xFF0000, 0.5F);
+constexpr std::size_t ALL = std::numeric_limits<std::size_t>::max();
 
 MATCHER(IsHalfRedOnWhite, "") {
     *result_listener << "which is " << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
@@ -72,6 +77,52 @@ Pixel premultiplied(Colour colour) {
     return pixel.at(0, 0);
 }
 
+/// A picture many bands deep, with opacity that premultiplying changes.
+Bitmap tallPicture() {
+    Bitmap picture{1024, 4096};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(128 + y % 128)};
+    return picture;
+}
+
+/// As wide as a band reader's picture is, so that a row has a shade of its own.
+constexpr int SHADED_WIDTH = 64;
+
+/// A picture for reading in bands, whose rows are shades of red from the top.
+TexturePage::BandOpener rowsOfShades(int height) {
+    return [height] {
+        auto next = std::make_shared<int>(0);
+        return TexturePage::BandReader{
+            SHADED_WIDTH, height, [next](std::span<Pixel> rows) {
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    rows[i] = {static_cast<std::uint8_t>(*next + i / SHADED_WIDTH), 0, 0, 255};
+                *next += static_cast<int>(rows.size() / SHADED_WIDTH);
+            }};
+    };
+}
+
+/// The page as the renderer draws it texel on pixel, over black.
+Bitmap drawn(const Texture& picture) {
+    DrawList list;
+    Painter painter;
+    painter.begin(list, picture.size());
+    painter.drawImage(picture, picture.texels(), {});
+    return test::Harness::window().renderer().capture(list, picture.size(), BLACK);
+}
+
+/// Where two pictures first differ, by row; -1 where they do not.
+int firstDifferentRow(const Bitmap& one, const Bitmap& other) {
+    if (one.area() != other.area())
+        return 0;
+    const auto width = static_cast<std::size_t>(one.width());
+    for (int y = 0; y < one.height(); ++y)
+        if (!std::ranges::equal(one.pixels().subspan(y * width, width), other.pixels().subspan(y * width, width)))
+            return y;
+    return -1;
+}
+
 class PictureDecoding : public test::EngineTest {
 protected:
     static bool shown() { return runtime().compositor().show(STAGE_SIZE); }
@@ -88,7 +139,7 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
     EXPECT_TRUE(page->copy().decoding) << "handed over at the first frame";
 
     pictures.letGo();
-    waitUntil([&] { return page->copy().decoding->done() && second->copy().decoding->done(); });
+    waitUntil([&] { return page->copy().decoding->ready() && second->copy().decoding->ready(); });
     EXPECT_FALSE(page->copy().begun) << "the decoder makes no texture itself";
     EXPECT_FALSE(shown());
     EXPECT_TRUE(page->copy().begun);
@@ -135,7 +186,7 @@ TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDra
     const auto waitingToGoUp = [this](const std::shared_ptr<TexturePage>& page) {
         runtime().compositor().preload(Texture{page, "tall"});
         (void)shown();
-        waitUntil([&] { return page->copy().decoding->done(); });
+        waitUntil([&] { return page->copy().decoding->ready(); });
     };
 
     const auto page = std::make_shared<TexturePage>(WIDTH, 2 * BAND + 4, tall);
@@ -144,7 +195,7 @@ TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDra
     for (; !page->copy().begun && frames < 10; ++frames)
         (void)shown();
     EXPECT_EQ(frames, 3);
-    EXPECT_FALSE(page->copy().arriving) << "the pixels are let go once they are up";
+    EXPECT_FALSE(page->copy().decoding) << "the pixels are let go once they are up";
 
     const auto drawnSooner = std::make_shared<TexturePage>(WIDTH, 2 * BAND + 4, tall);
     waitingToGoUp(drawnSooner);
@@ -163,6 +214,65 @@ TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDra
     EXPECT_TRUE(drawnSooner->copy().begun);
 }
 
+TEST_F(PictureDecoding, AFilePageGoesUpInBandsAndIsNeverHeldWhole) {
+    Bitmap expected = tallPicture();
+    const std::string path = dataDir.write("tall.png", encodePng(expected));
+    expected.premultiply();
+    for (Pixel& pixel : expected.pixels())
+        pixel.a = 255; // Laid over black.
+    const std::size_t band = PendingPicture::BAND_PIXELS * sizeof(Pixel);
+    ASSERT_GE(expected.pixels().size_bytes(), 8 * band);
+
+    enum class Way { DrawnFirst, DrawnWhileGoingUp, Preloaded };
+    for (const auto& [way, name] :
+         {std::pair{Way::DrawnFirst, "drawn first"}, std::pair{Way::DrawnWhileGoingUp, "drawn while it goes up"},
+          std::pair{Way::Preloaded, "preloaded"}}) {
+        const Texture picture = Texture::fromFile(path);
+        const TexturePage::Copy& copy = picture.page()->copy();
+        if (way != Way::DrawnFirst) {
+            runtime().compositor().preload(picture);
+            (void)shown();
+            // Time enough for a worker that ran on to decode the whole page.
+            waitUntil([&] { return copy.decoding->mostHeld() >= PendingPicture::BANDS_AHEAD * band; });
+            std::this_thread::sleep_for(100ms);
+            (void)shown();
+            EXPECT_GT(copy.rowsArrived, 0) << name;
+            EXPECT_LT(copy.rowsArrived, expected.height()) << name;
+        }
+        if (way == Way::Preloaded)
+            waitUntil([&] { return shown() || copy.begun; });
+        EXPECT_EQ(copy.begun, way == Way::Preloaded) << name;
+        EXPECT_EQ(firstDifferentRow(drawn(picture), expected), -1) << name;
+        EXPECT_GT(copy.mostHeld, 0U) << name;
+        EXPECT_LE(copy.mostHeld, (PendingPicture::BANDS_AHEAD + 1) * band) << name;
+        if (way == Way::Preloaded) {
+            window().renewContext();
+            EXPECT_EQ(firstDifferentRow(drawn(picture), expected), -1) << "a new graphics context reads it again";
+        }
+    }
+}
+
+TEST_F(PictureDecoding, AFileCutShortFailsWhereItGoesUp) {
+    const std::string whole = encodePng(tallPicture());
+    const std::string path = dataDir.write("cut.png", whole.substr(0, whole.size() / 2));
+    const auto cutShort = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cut.png"));
+
+    const Texture drawnFirst = Texture::fromFile(path);
+    EXPECT_THAT([&] { (void)drawn(drawnFirst); }, cutShort);
+    EXPECT_FALSE(drawnFirst.page()->copy().texture) << "read anew when it is next wanted";
+
+    const Texture preloaded = Texture::fromFile(path);
+    runtime().compositor().preload(preloaded);
+    EXPECT_THAT(
+        [] {
+            for (int frame = 0; frame < 500; ++frame) {
+                (void)shown();
+                std::this_thread::sleep_for(10ms);
+            }
+        },
+        cutShort);
+}
+
 TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole) {
     std::vector<std::shared_ptr<PendingPicture>> pending;
     {
@@ -172,7 +282,7 @@ TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole)
             pending.push_back(decoder.decode(pictures.loader(HALF_RED)));
         pending.push_back(decoder.decode([] { return Bitmap{2, 2, Pixel::of(WHITE)}; }));
         // Every worker holds a picture that it cannot finish, so the last one waits in the queue.
-        EXPECT_EQ(pending.back()->take().at(1, 1), Pixel::of(WHITE));
+        EXPECT_EQ(pending.back()->take(ALL).band->at(1, 1), Pixel::of(WHITE));
         later = std::jthread{[this] {
             std::this_thread::sleep_for(50ms);
             pictures.letGo();
@@ -180,14 +290,44 @@ TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole)
         // The decoder stops while its workers still wait.
     }
     for (const auto& picture : pending | std::views::take(6))
-        EXPECT_EQ(picture->take().at(3, 3), premultiplied(HALF_RED));
+        EXPECT_EQ(picture->take(ALL).band->at(3, 3), premultiplied(HALF_RED));
     EXPECT_THAT(pictures.readOn(), testing::Contains(std::this_thread::get_id()))
         << "what no worker had begun was read when it was wanted";
 
+    // A worker that waits for room to decode further bands stops too, and the rest are read when they are wanted.
+    constexpr int ROWS = 5 * static_cast<int>(PendingPicture::BAND_PIXELS / SHADED_WIDTH);
+    std::shared_ptr<PendingPicture> halfDone;
+    {
+        PictureDecoder decoder;
+        halfDone = decoder.decode({}, rowsOfShades(ROWS));
+        waitUntil([&] { return halfDone->ready(); });
+    }
+    int row = 0;
+    for (auto rows = halfDone->take(ALL); rows.count > 0; rows = halfDone->take(ALL)) {
+        ASSERT_EQ(rows.top, row);
+        for (int y = 0; y < rows.count; ++y)
+            ASSERT_EQ(rows.band->at(0, rows.first + y).r, static_cast<std::uint8_t>(row + y));
+        row += rows.count;
+    }
+    EXPECT_EQ(row, ROWS);
+
     PictureDecoder failing;
     auto broken = failing.decode([]() -> Bitmap { throw std::runtime_error("cannot read the picture x.png"); });
-    EXPECT_THAT([&broken] { (void)broken->take(); },
+    EXPECT_THAT([&broken] { (void)broken->take(ALL); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("x.png")));
+}
+
+TEST_F(PictureDecoding, AWorkerLeavesAPictureThatNobodyWantsAnyMore) {
+    PictureDecoder decoder;
+    std::vector<std::shared_ptr<PendingPicture>> dropped;
+    for (int picture = 0; picture < 2; ++picture)
+        dropped.push_back(
+            decoder.decode({}, rowsOfShades(4 * static_cast<int>(PendingPicture::BAND_PIXELS / SHADED_WIDTH))));
+    const auto wanted = decoder.decode({}, rowsOfShades(SHADED_WIDTH));
+    waitUntil([&] { return std::ranges::all_of(dropped, [](const auto& picture) { return picture->ready(); }); });
+    // Both workers now wait for room to decode further, so the last waits for one of them to be free.
+    dropped.clear();
+    waitUntil([&] { return wanted->ready(); });
 }
 
 } // namespace
