@@ -35,8 +35,8 @@ public:
     /// that may open on it. Replaces those named before, and preloads those that are not in the driver. A page that
     /// can be read again, is not kept and that no frame has drawn for `LET_GO_AFTER` is let go: its copy in the driver
     /// goes, its recipe stays, and it goes up anew when it is next preloaded or drawn. The first frame after this lets
-    /// go at once of what it no longer draws, before the pages kept go up, so that two screens' pages are never in
-    /// the driver together.
+    /// go at once of what it no longer draws, before the pages kept go up, so that the last screen's pages are gone
+    /// before the next one's arrive.
     void keep(const std::vector<Texture>& pictures);
     /// Keeps the page of a picture that may be drawn over any screen at any moment, such as the device's own, for as
     /// long as it lives, and preloads it.
