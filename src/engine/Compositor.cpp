@@ -21,6 +21,38 @@ void Compositor::preload(const Texture& picture) {
     _toPreload.push_back(picture.page());
 }
 
+void Compositor::keep(const std::vector<Texture>& pictures) {
+    _kept.clear();
+    for (const Texture& picture : pictures) {
+        const std::shared_ptr<const TexturePage>& page = picture.page();
+        if (!page || !page->loader() || kept(*page))
+            continue;
+        _kept.emplace_back(page);
+        preloadOnce(page);
+    }
+    _keptAnew = true;
+}
+
+void Compositor::keepAlways(const Texture& picture) {
+    if (picture.empty() || !picture.page()->loader())
+        return;
+    _keptAlways.emplace_back(picture.page());
+    preloadOnce(picture.page());
+}
+
+void Compositor::preloadOnce(const std::shared_ptr<const TexturePage>& page) {
+    if (page->copy().begun || std::ranges::any_of(_toPreload, [&page](const std::weak_ptr<const TexturePage>& queued) {
+            return queued.lock() == page;
+        }))
+        return;
+    _toPreload.emplace_back(page);
+}
+
+bool Compositor::kept(const TexturePage& page) const {
+    const auto isPage = [&page](const std::weak_ptr<const TexturePage>& one) { return one.lock().get() == &page; };
+    return std::ranges::any_of(_kept, isPage) || std::ranges::any_of(_keptAlways, isPage);
+}
+
 void Compositor::placeScreen(const Rect& box, Colour around) {
     _screenBox = box;
     _around = around;
@@ -30,14 +62,21 @@ void Compositor::placeScreen(const Rect& box, Colour around) {
 
 bool Compositor::show(Size pixels) {
     Renderer& renderer = _renderer();
-    uploadDecoded(renderer);
+    ++_frames;
     if (stillShown(pixels)) {
 #ifndef NDEBUG
         record(pixels);
 #endif
+        noteDrawn(_shownVersions);
+        letGoUnwanted();
+        uploadDecoded(renderer);
         return false;
     }
     record(pixels);
+    noteDrawn(_versions);
+    // Before anything more goes up, so that what the last screen drew and this one does not is gone first.
+    letGoUnwanted();
+    uploadDecoded(renderer);
     _shownChanges = DisplayObject::changes();
     _shownEdits = TexturePage::allEdits();
     if (sameAsShown(pixels))
@@ -49,7 +88,52 @@ bool Compositor::show(Size pixels) {
     _shownSize = pixels;
     _shownBy = renderer.context();
     renderer.show(_shown, pixels, backgroundOf(pixels));
+    for (const std::shared_ptr<const TexturePage>& page : renderer.passedOver())
+        preloadOnce(page);
     return true;
+}
+
+void Compositor::noteDrawn(std::span<const PageVersion> pages) {
+    const Seconds now = _runtime.scheduler().now();
+    for (const PageVersion& shown : pages) {
+        TexturePage::Copy& copy = shown.page->copy();
+        copy.drawnAt = now;
+        copy.drawnIn = _frames;
+        if (shown.page->loader())
+            listInDriver(*shown.page);
+    }
+}
+
+void Compositor::listInDriver(const TexturePage& page) {
+    // A page that has gone may have left its address to another.
+    auto [listed, added] = _inDriver.try_emplace(&page);
+    if (added || listed->second.expired())
+        listed->second = page.weak_from_this();
+}
+
+void Compositor::letGoUnwanted() {
+    const Seconds now = _runtime.scheduler().now();
+    const bool atOnce = std::exchange(_keptAnew, false);
+    // A page on its way up is wanted as much as one that is drawn.
+    for (const std::weak_ptr<const TexturePage>& queued : _toPreload)
+        if (const auto page = queued.lock()) {
+            page->copy().drawnAt = now;
+            page->copy().drawnIn = _frames;
+            listInDriver(*page);
+        }
+    if (!atOnce && now < _nextLook)
+        return;
+    _nextLook = now + LOOK_EVERY;
+    std::erase_if(_inDriver, [&](const auto& listed) {
+        const auto page = listed.second.lock();
+        if (!page)
+            return true;
+        TexturePage::Copy& copy = page->copy();
+        if (!copy.texture || copy.drawnIn == _frames || kept(*page) || (!atOnce && now - copy.drawnAt < LET_GO_AFTER))
+            return false;
+        copy = {.released = true};
+        return true;
+    });
 }
 
 void Compositor::uploadDecoded(Renderer& renderer) {
@@ -92,6 +176,7 @@ bool Compositor::sameAsShown(Size pixels) const {
 
 Bitmap Compositor::captureScreen(Size pixels) {
     record(pixels);
+    listPagesOf(_list);
     return _renderer().capture(_list, pixels, backgroundOf(pixels));
 }
 
@@ -112,7 +197,17 @@ Bitmap Compositor::capture(const DisplayObject& object, const Matrix& place, con
     painter.pushClip({0, 0, STAGE_SIZE.width, STAGE_SIZE.height}, shifted);
     object.render(painter, {.matrix = shifted * place});
     painter.popClip();
+    listPagesOf(list);
     return _renderer().capture(list, area.size(), STAGE_COLOUR);
+}
+
+void Compositor::listPagesOf(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        const auto& mask = list.effects(batch.effects).mask;
+        for (const TexturePage* page : {batch.page.get(), mask ? mask->page.get() : nullptr})
+            if (page && page->loader())
+                listInDriver(*page);
+    }
 }
 
 void Compositor::record(Size pixels) {

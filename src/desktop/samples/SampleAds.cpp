@@ -48,8 +48,9 @@ ExtensionValue SampleAds::call(std::string_view name, const Arguments& /*argumen
         return std::string{(name == "isVideo" ? _videoLoaded : _interstitialLoaded) ? "TRUE" : "FALSE"};
 
     if (name == "init") {
-        // As a network fetches its banners ahead, the title's first frame does not wait for this one's picture.
-        runtime().compositor().preload(sampleArt().all().front());
+        // As a network fetches its banners ahead and keeps them at hand, the title's first frame does not wait for this
+        // one's picture, nor does an advertisement that comes up over any screen.
+        runtime().compositor().keepAlways(sampleArt().all().front());
         postStatus("INIT_OK");
     } else if (name == "show") {
         showBanner();

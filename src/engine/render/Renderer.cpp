@@ -136,6 +136,7 @@ void Renderer::show(const DrawList& list, Size pixels, Colour background) {
     _drawCalls = 0;
     _blendedPixels = 0;
     _opaquePixels = 0;
+    _passedOver.clear();
     preparePagesOf(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clear(background);
@@ -146,6 +147,7 @@ Bitmap Renderer::capture(const DrawList& list, Size pixels, Colour background) {
     _drawCalls = 0;
     _blendedPixels = 0;
     _opaquePixels = 0;
+    _passedOver.clear();
     preparePagesOf(list);
     Bitmap picture{whole(pixels.width), whole(pixels.height)};
     GlTexture target{_context, picture.width(), picture.height()};
@@ -173,18 +175,39 @@ bool Renderer::contextLost() {
 }
 
 void Renderer::preparePagesOf(const DrawList& list) {
-    for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.page)
-            prepare(*batch.page);
-        if (const auto& mask = list.effects(batch.effects).mask)
-            prepare(*mask->page);
+    // So a screen that is made under a cover waits for none of its pages: they come up beside the frames. The pages
+    // are gathered before any is prepared, since preparing a layer finds the scissors of the layer's own list; the
+    // layer's pages are gathered after these, and taken off again once prepared.
+    findScissors(list);
+    const std::uint64_t found = _scissorsFound;
+    const std::size_t first = _toPrepare.size();
+    const std::span<const DrawList::Batch> batches = list.batches();
+    for (std::size_t number = 0; number < batches.size(); ++number) {
+        const DrawList::Batch& batch = batches[number];
+        const auto& mask = list.effects(batch.effects).mask;
+        for (const auto* page : {&batch.page, mask ? &mask->page : nullptr}) {
+            if (!page || !*page)
+                continue;
+            if (!_scissors[number].empty())
+                _toPrepare.push_back(page->get());
+            else if ((*page)->loader() && !(*page)->copy().begun)
+                _passedOver.push_back(*page);
+        }
     }
+    const std::size_t last = _toPrepare.size();
+    for (std::size_t next = first; next < last; ++next)
+        prepare(*_toPrepare[next]);
+    _toPrepare.resize(first);
+    // Still this list's, unless a layer's list has come between, so that drawing it need not find them again.
+    _scissorsFor = _scissorsFound == found ? &list : nullptr;
 }
 
 void Renderer::prepare(const TexturePage& page) {
     TexturePage::Copy& copy = page.copy();
     if (copy.texture && copy.texture->lost())
         copy = {};
+    if (!copy.begun && copy.released)
+        ++_lateReturns;
     if (!copy.begun)
         begin(page);
 
@@ -254,7 +277,8 @@ void Renderer::begin(const TexturePage& page) {
 void Renderer::execute(const DrawList& list, const Target& target) {
     if (list.quads().empty())
         return;
-    findScissors(list);
+    if (std::exchange(_scissorsFor, nullptr) != &list)
+        findScissors(list);
     gatherVertices(list);
     constexpr GLsizei STRIDE = sizeof(DrawList::Vertex);
     glVertexAttribPointer(QuadShader::Position, 2, GL_FLOAT, GL_FALSE, STRIDE, &_vertices.front().at);
@@ -279,6 +303,7 @@ void Renderer::execute(const DrawList& list, const Target& target) {
 void Renderer::findScissors(const DrawList& list) {
     // From the last batch down, each opaque level quad hides what the batches below it would draw under it.
     const std::span<const DrawList::Batch> batches = list.batches();
+    ++_scissorsFound;
     _scissors.resize(batches.size());
     _hidden.clear();
     for (std::size_t number = batches.size(); number-- > 0;) {

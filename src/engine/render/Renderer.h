@@ -36,6 +36,12 @@ public:
     /// Likewise. A quad that is blended over what lies below it costs the driver most; an opaque one replaces it.
     [[nodiscard]] double blendedPixels() const { return _blendedPixels; }
     [[nodiscard]] double opaquePixels() const { return _opaquePixels; }
+    /// The pages with a loader that the last picture passed over, not yet in the driver, because what lay above them
+    /// hid wholly all that it drew from them. They go up once something shows them.
+    [[nodiscard]] std::span<const std::shared_ptr<const TexturePage>> passedOver() const { return _passedOver; }
+    /// How often a page whose copy had been let go was drawn before a preload had brought it back, so that the
+    /// picture waited while it was read.
+    [[nodiscard]] int lateReturns() const { return _lateReturns; }
 
 private:
     struct Target {
@@ -43,6 +49,7 @@ private:
         bool bottomUp; ///< The window counts its rows from the bottom; textures count theirs from the top.
     };
 
+    /// Of those batches that are drawn: what opaque batches above hide wholly needs no page.
     void preparePagesOf(const DrawList& list);
     void begin(const TexturePage& page);
     void execute(const DrawList& list, const Target& target);
@@ -58,6 +65,11 @@ private:
     std::vector<DrawList::Vertex> _vertices;
     std::vector<std::size_t> _batchEnds;
     std::vector<Rect> _scissors;
+    const DrawList* _scissorsFor = nullptr; ///< While the scissors are still those of this list.
+    std::uint64_t _scissorsFound = 0;
+    std::vector<const TexturePage*> _toPrepare;
+    std::vector<std::shared_ptr<const TexturePage>> _passedOver;
+    int _lateReturns = 0;
     std::vector<Rect> _hidden;
     int _drawCalls = 0;
     double _blendedPixels = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 
 #include <functional>
@@ -11,8 +12,9 @@ class GlTexture;
 class PendingPicture;
 
 /// The pixels behind one or more textures, kept as the recipe for them: a picture to load and the edits made since.
-/// The renderer follows the recipe when the page is first drawn, and again when its graphics context was lost.
-class TexturePage {
+/// The renderer follows the recipe when the page is first drawn, and again when its graphics context was lost or its
+/// copy was let go.
+class TexturePage : public std::enable_shared_from_this<TexturePage> {
 public:
     using Loader = std::function<Bitmap()>;
 
@@ -46,6 +48,11 @@ public:
         int rowsArrived = 0;
         /// The most of those pixels, in bytes, that were held beside the texture at once while they went up.
         std::size_t mostHeld = 0;
+        /// When a frame that was shown last rested on it, on the game's clock, and that frame's number.
+        Seconds drawnAt{};
+        std::uint64_t drawnIn = 0;
+        /// The copy was let go while no frame wanted it, so drawing it before it is back is a wait for its pixels.
+        bool released = false;
     };
 
     /// With no loader the page begins transparent. Where there is a band opener, the pixels go up as they are read,

@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 
+#include "engine/Compositor.h"
 #include "engine/Runtime.h"
 #include "game/app/Curtains.h"
 #include "game/app/RatingPrompt.h"
@@ -42,22 +43,43 @@ const std::map<ScreenName, SoundMgr::Music> MUSIC{{ScreenName::Game, SoundMgr::B
                                                   {ScreenName::Cook, SoundMgr::BGM1},
                                                   {ScreenName::Dorva, SoundMgr::BGM2}};
 
-/// What is decoded beside the frames while the cover that precedes a screen comes up, so that neither the screen's
-/// arrival nor play on it later stalls over it. The splash takes the title's and the hub's share. The title's comes
-/// first, as it is drawn first, and then the largest, since a page is in memory twice while it is decoded.
-constexpr std::pair<ScreenName, const engine::TextureAtlas& (*)()> SHOWN_LATER[]{
-    {ScreenName::Intro, Assets::getIntro},     {ScreenName::Intro, Assets::getAtlasBg},
-    {ScreenName::Intro, Assets::getPopup},     {ScreenName::Intro, Assets::getPopup2},
-    {ScreenName::Intro, Assets::getAtlas},     {ScreenName::Cook, Assets::getAtlasDeco},
-    {ScreenName::Cook, Assets::getAtlasTable}, {ScreenName::Cook, Assets::getAtlasCook},
-    {ScreenName::Cook, Assets::getAtlasCook2}, {ScreenName::Dorva, Assets::getDorva},
-    {ScreenName::Board, Assets::getBoard},
-};
+/// A screen's atlas, or the page of one of the rigs.
+using Page = std::variant<const engine::TextureAtlas& (*)(), AniMgr::Set>;
 
-void preloadFor(ScreenName entered) {
-    for (const auto& [screen, atlas] : SHOWN_LATER)
-        if (screen == entered)
-            Assets::preload(atlas());
+/// What each screen may draw at any moment, with the pop-ups that may open on it: these stay in the graphics driver
+/// while it is shown, and what they leave out goes as it is entered. What is not there yet is read beside the frames
+/// while the loading picture covers the screen, in this order: the largest first, since a page is in memory twice
+/// while it goes up. The loading picture is drawn from the game's atlas, so every screen keeps that. The title keeps
+/// the hub's share too, which is read behind the splash after the title's own; its own goes when it is left.
+const std::map<ScreenName, std::vector<Page>>& drawnOn() {
+    using namespace Assets;
+    // The pop-ups of the first popup atlas open on the hub and the screens beside it; the message box, drawn from the
+    // second, opens anywhere.
+    static const std::map<ScreenName, std::vector<Page>> TABLE{
+        {ScreenName::Intro,
+         {getIntro, AniMgr::INTRO, AniMgr::CHAR, getPopup, getAtlasBg, getAtlas, getPopup2, AniMgr::ETC}},
+        {ScreenName::Game, {AniMgr::CHAR, getPopup, getAtlasBg, getAtlas, getPopup2, AniMgr::ETC, getAtlasPng}},
+        {ScreenName::Dorva, {AniMgr::CHAR, getPopup, getAtlasBg, getDorva, getAtlas, getPopup2}},
+        {ScreenName::Board, {AniMgr::CHAR, getPopup, getAtlasBg, getBoard, getAtlas, getPopup2}},
+        {ScreenName::Friend,
+         {AniMgr::CHAR, getPopup, getAtlasBg, getAtlas, getPopup2, AniMgr::ETC, getAdfree, getAtlasPng}},
+        {ScreenName::Cook,
+         {AniMgr::CHAR, getAtlasCook, getAtlasBg, getAtlasDeco, getAtlasTable, getAtlasCook2, getAtlas, getPopup2,
+          AniMgr::COOK, getAtlasPng}},
+    };
+    return TABLE;
+}
+
+void keepFor(ScreenName shown) {
+    std::vector<engine::Texture> pages;
+    for (const Page& page : drawnOn().at(shown)) {
+        if (const auto* rig = std::get_if<AniMgr::Set>(&page)) {
+            pages.push_back(AniMgr::getInstance().partsOf(*rig));
+        } else if (const auto& atlas = std::get<0>(page)(); !atlas.all().empty()) {
+            pages.push_back(atlas.all().front());
+        }
+    }
+    engine::runtime().compositor().keep(pages);
 }
 
 } // namespace
@@ -70,7 +92,7 @@ Game::Game() {
     _curtains = add<Curtains>();
     addChild(HouseAdMgr::share());
     coverBannerStrip();
-    preloadFor(ScreenName::Intro);
+    keepFor(ScreenName::Intro);
 }
 
 void Game::buildScreens() {
@@ -174,13 +196,13 @@ void Game::changeScreen(ChangeScreenId id) {
     if (change.leaves == ScreenName::Game)
         AniMgr::getChar<CharAni>()->getCharThumb();
     _curtains->showInterload();
-    preloadFor(change.enters);
     _changing.after(0.4s, [this, change] { swapScreens(change); });
 }
 
 void Game::swapScreens(NavigationEvent change) {
     _screens.at(change.leaves)->disposeTemporarily();
     _nowScreen = change.enters;
+    keepFor(change.enters);
 
     if (change.leaves == ScreenName::Intro) {
         _screens.extract(ScreenName::Intro).mapped()->removeFromParent();

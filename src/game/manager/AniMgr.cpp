@@ -16,8 +16,12 @@ void AniMgr::initData(Set set) {
     auto& factory = set == INTRO ? _intro : set == COOK ? _cook : _game;
     const auto files = AssetEmbeds_1x::skeletonParts(name);
     const auto parts = engine::TextureAtlas::fromFiles(files.picture, files.xml);
-    // The title's and the cooking's are read behind the splash, the others while the title leaves.
-    Assets::preload(parts);
+    // The title's is read behind the splash, the game's while the title leaves; the cooking's goes up with the
+    // cooking screen's pages.
+    if (set != COOK)
+        Assets::preload(parts);
+    if (!parts.all().empty())
+        _parts.at(set) = parts.all().front();
     const std::string skeleton = AssetEmbeds_1x::skeletonXml(name);
     try {
         factory.add(skeleton, parts);

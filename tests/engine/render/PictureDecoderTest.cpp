@@ -1,7 +1,9 @@
 #include "engine/render/PictureDecoder.h"
 #include "engine/Compositor.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/render/Codec.h"
+#include "engine/render/Filter.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -271,6 +273,127 @@ TEST_F(PictureDecoding, AFileCutShortFailsWhereItGoesUp) {
             }
         },
         cutShort);
+}
+
+/// Pages that can be read again, in the driver only while something may draw them.
+class LettingGo : public PictureDecoding {
+protected:
+    /// Every tick drawn.
+    void drawnFor(Seconds time) {
+        for (int tick = Scheduler::ticksFor(time); tick > 0; --tick) {
+            player.wait(TICK);
+            (void)shown();
+        }
+    }
+    static bool inDriver(const Texture& picture) { return picture.page()->copy().texture != nullptr; }
+    /// Since the test began.
+    [[nodiscard]] int lateReturns() const { return window().renderer().lateReturns() - _lateBefore; }
+
+    /// No two pixels alike, so that a page that came back otherwise shows.
+    static Texture pattern() {
+        Bitmap picture{32, 32};
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                picture.pixels()[static_cast<std::size_t>(y * 32 + x)] = {static_cast<std::uint8_t>(x * 8),
+                                                                          static_cast<std::uint8_t>(y * 8), 99, 255};
+        return Texture::fromBitmap(picture, "pattern");
+    }
+
+private:
+    int _lateBefore = window().renderer().lateReturns();
+};
+
+TEST_F(LettingGo, APageLetGoComesBackOnItsNextUseWithTheSamePixelsEditsIncluded) {
+    const Texture plain = pattern();
+    const auto page = std::make_shared<TexturePage>(32, 32, pattern().page()->loader());
+    page->edit(TexturePage::Patch{4, 4, Bitmap{8, 8, Pixel::of(Colour::rgb(0x0000FF))}});
+    const Texture edited{page, "edited"};
+    auto* first = stage().add<Image>(plain);
+    auto* second = stage().add<Image>(edited);
+    second->setX(40);
+    (void)shown();
+    const Bitmap before = screenshot();
+
+    first->setVisible(false);
+    second->setVisible(false);
+    drawnFor(Compositor::LET_GO_AFTER - 0.2s);
+    EXPECT_TRUE(inDriver(plain) && inDriver(edited)) << "not yet";
+    drawnFor(0.5s);
+    EXPECT_FALSE(inDriver(plain) || inDriver(edited));
+    EXPECT_EQ(lateReturns(), 0);
+
+    first->setVisible(true);
+    second->setVisible(true);
+    EXPECT_TRUE(screenshot() == before);
+    EXPECT_EQ(lateReturns(), 2) << "both were read again as the picture waited";
+}
+
+TEST_F(LettingGo, WhatIsKeptShownOrDrawnIntoAShownLayerStaysHoweverLong) {
+    const Texture kept = pattern();
+    const Texture shownStill = pattern();
+    const Texture inLayer = pattern();
+    const Texture undrawn = pattern();
+    runtime().compositor().keep({kept});
+    auto* keptOnce = stage().add<Image>(kept);
+    auto* undrawnOnce = stage().add<Image>(undrawn);
+    stage().add<Image>(shownStill)->setX(40);
+    auto* shadowed = stage().add<Sprite>();
+    shadowed->add<Image>(inLayer);
+    shadowed->setY(40);
+    (void)shown();
+    keptOnce->setVisible(false);
+    undrawnOnce->setVisible(false);
+    // From now on only the layer's own list draws from it.
+    shadowed->setFilter(DropShadow{.offset = {4, 4}});
+
+    drawnFor(3 * Compositor::LET_GO_AFTER);
+    EXPECT_TRUE(inDriver(kept));
+    EXPECT_TRUE(inDriver(shownStill));
+    EXPECT_TRUE(inDriver(inLayer));
+    EXPECT_FALSE(inDriver(undrawn));
+}
+
+TEST_F(LettingGo, AfterKeepingAnewWhatTheNextFrameNoLongerDrawsGoesBeforeTheKeptGoUp) {
+    const Texture lastScreens = pattern();
+    const Texture stillDrawn = pattern();
+    auto* old = stage().add<Image>(lastScreens);
+    stage().add<Image>(stillDrawn)->setX(40);
+    (void)shown();
+    drawnFor(0.1s);
+
+    const auto next = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
+    old->removeFromParent();
+    runtime().compositor().keep({Texture{next, "next"}});
+    (void)shown();
+    EXPECT_FALSE(inDriver(lastScreens)) << "at once, not once it has gone undrawn for a while";
+    EXPECT_TRUE(inDriver(stillDrawn));
+    EXPECT_TRUE(next->copy().decoding) << "and then the kept began to come up, in the same frame";
+    pictures.letGo();
+    waitUntil([&] { return next->copy().decoding->ready(); });
+    (void)shown();
+    EXPECT_TRUE(next->copy().begun);
+}
+
+TEST_F(LettingGo, APageThatACoverHidesGoesUpBesideTheFramesAndNotWithThem) {
+    // A frame that waited for it would not wait for ever.
+    std::jthread later{[this] {
+        std::this_thread::sleep_for(100ms);
+        pictures.letGo();
+    }};
+    const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
+    stage().add<Image>(Texture{page, "hidden"})->setSize({40, 40});
+    auto* cover = stage().add<Quad>(STAGE_SIZE, WHITE);
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(page->copy().begun) << "the frame did not wait for it";
+    EXPECT_TRUE(runtime().compositor().preloading());
+
+    (void)shown();
+    waitUntil([&] { return page->copy().decoding && page->copy().decoding->ready(); });
+    (void)shown();
+    EXPECT_TRUE(page->copy().begun);
+    cover->setVisible(false);
+    EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite());
+    EXPECT_THAT(pictures.readOn(), testing::Each(testing::Ne(std::this_thread::get_id())));
 }
 
 TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole) {

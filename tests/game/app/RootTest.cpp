@@ -1,12 +1,20 @@
 #include "support/GameTest.h"
 
+#include "engine/Compositor.h"
 #include "engine/display/Image.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
 #include "game/app/RatingPrompt.h"
+#include "game/base/Assets.h"
 #include "game/base/Shell.h"
 #include "game/extensions/ExtensionIds.h"
+#include "game/manager/AniMgr.h"
+#include "support/Cook.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace game {
 namespace {
@@ -71,6 +79,75 @@ TEST_F(Root, TheRatingPromptComesBackUntilThePlayerAgrees) {
     EXPECT_THAT(device.openedUrls, ElementsAre("market://details?id=com.zarn.velmo"));
     linkScorePop(scope);
     EXPECT_FALSE(device.alert());
+}
+
+/// A player whose every tick is drawn, on a machine so quick that what is preloaded is up by the next tick.
+struct DrawnRoot : test::GameTest {
+    void tick() override {
+        GameTest::tick();
+        engine::Compositor& compositor = engine::runtime().compositor();
+        (void)compositor.show(engine::STAGE_SIZE);
+        while (compositor.preloading()) {
+            std::this_thread::sleep_for(1ms);
+            (void)compositor.show(engine::STAGE_SIZE);
+        }
+    }
+
+    /// Returns on the next screen, with whatever the arrival brought up closed again.
+    void arrive() {
+        waitForScreen();
+        player.wait(1s);
+        while (device.takeBackKey())
+            player.wait(0.5s);
+        if (test::Player::sees("xBtn")) {
+            player.tap("xBtn");
+            player.wait(0.5s);
+        }
+    }
+    void change(ChangeScreenId id) {
+        shell().changeScreen(id);
+        arrive();
+    }
+
+    static bool inDriver(const engine::Texture& page) { return page.page()->copy().texture != nullptr; }
+    static bool inDriver(const engine::TextureAtlas& atlas) { return inDriver(atlas.all().front()); }
+    static bool cookingInDriver() {
+        return inDriver(Assets::getAtlasCook()) || inDriver(Assets::getAtlasCook2()) ||
+               inDriver(Assets::getAtlasTable()) || inDriver(Assets::getAtlasDeco()) ||
+               inDriver(AniMgr::getInstance().partsOf(AniMgr::COOK));
+    }
+};
+
+TEST_F(DrawnRoot, EachScreenKeepsWhatItMayDrawAndLetsGoOfTheRest) {
+    const int lateBefore = window().renderer().lateReturns();
+    useStandIns();
+    startAtHub();
+    for (int round = 0; round < 2; ++round) {
+        change(ChangeScreenId::GameToDorva);
+        change(ChangeScreenId::DorvaToGame);
+        change(ChangeScreenId::GameToBoard);
+        EXPECT_FALSE(cookingInDriver()) << round;
+        EXPECT_TRUE(inDriver(Assets::getPopup())) << "its pop-ups open beside the hub";
+        change(ChangeScreenId::BoardToGame);
+        player.tap("friBtn");
+        arrive();
+        change(ChangeScreenId::FriendToGame);
+        shell().showCustomPopup(CustomPopupId::Shop);
+        player.wait(1s);
+        player.tap("xBtn");
+        player.wait(1s);
+
+        change(ChangeScreenId::GameToCook);
+        EXPECT_FALSE(inDriver(Assets::getPopup())) << round;
+        EXPECT_TRUE(cookingInDriver());
+        test::Cook cook{player};
+        cook.skipTo(StepId::Frypan);
+        player.wait(1s);
+        cook.skipTo(StepId::Deco);
+        player.wait(1s);
+        change(ChangeScreenId::CookToGame);
+    }
+    EXPECT_EQ(window().renderer().lateReturns(), lateBefore) << "each screen's pages were up before it showed them";
 }
 
 } // namespace
