@@ -219,6 +219,10 @@ void Renderer::prepare(const TexturePage& page) {
             preparePagesOf(*list);
             copy.texture->bindAsTarget();
             execute(*list, {page.area().size(), false});
+            // The driver then has no more than the frame's own work in hand. Work that it has set aside holds on to
+            // the pictures it was drawn from until it takes that piece up again, which may be long after those
+            // pictures have been let go.
+            finish();
         }
     }
 }
