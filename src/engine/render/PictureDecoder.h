@@ -25,7 +25,7 @@ public:
     /// So many of a band reader's pixels make a band, or at least a row.
     static constexpr std::size_t BAND_PIXELS = std::size_t{1} << 19;
     /// A worker decodes no further ahead of the uploads.
-    static constexpr std::size_t BANDS_AHEAD = 2;
+    static constexpr std::size_t BANDS_AHEAD = 1;
 
     PendingPicture(TexturePage::Loader loader, TexturePage::BandOpener bands);
     PendingPicture(const PendingPicture&) = delete;
