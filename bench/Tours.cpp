@@ -102,7 +102,7 @@ void measureTours(double emptyMegabytes, Report& report) {
     report.add("rss_growth_percent", 100 * (residentMegabytes() / second - 1), 2);
     report.add("peak_rss_mb", peakMegabytes());
     report.add("empty_rss_mb", emptyMegabytes);
-    report.add("peak_rss_vs_empty", peakMegabytes() / emptyMegabytes, 3);
+    report.add("peak_rss_vs_empty", peakMegabytes() / emptyMegabytes, 2.6);
 }
 
 } // namespace bench
