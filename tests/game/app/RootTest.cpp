@@ -150,5 +150,23 @@ TEST_F(DrawnRoot, EachScreenKeepsWhatItMayDrawAndLetsGoOfTheRest) {
     EXPECT_EQ(window().renderer().lateReturns(), lateBefore) << "each screen's pages were up before it showed them";
 }
 
+TEST_F(DrawnRoot, APopUpAskedForWhileCookingWaitsForItsAtlasRatherThanStallAFrame) {
+    useStandIns();
+    startAtHub();
+    const std::pair<CustomPopupId, PopupData> POPUPS[]{{CustomPopupId::Shop, {}}, {CustomPopupId::Heart, LevelUp{}}};
+    for (const auto& [id, data] : POPUPS) {
+        change(ChangeScreenId::GameToCook);
+        ASSERT_FALSE(inDriver(Assets::getPopup()));
+        const int lateBefore = window().renderer().lateReturns();
+        shell().showCustomPopup(id, data);
+        player.wait(1s);
+        EXPECT_TRUE(test::Player::sees("xBtn")) << static_cast<int>(id);
+        EXPECT_EQ(window().renderer().lateReturns(), lateBefore) << static_cast<int>(id);
+        player.tap("xBtn");
+        player.wait(1s);
+        change(ChangeScreenId::CookToGame);
+    }
+}
+
 } // namespace
 } // namespace game
