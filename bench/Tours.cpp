@@ -4,6 +4,7 @@
 #include "bench/Play.h"
 #include "bench/Race.h"
 #include "bench/Report.h"
+#include "engine/Compositor.h"
 #include "engine/audio/SdlMixer.h"
 #include "engine/display/Image.h"
 #include "engine/net/Http.h"
@@ -11,6 +12,9 @@
 #include "support/Cook.h"
 
 #include <SDL_hints.h>
+
+#include <numeric>
+#include <vector>
 
 namespace bench {
 
@@ -93,13 +97,23 @@ void measureTours(double emptyMegabytes, Report& report) {
     report.add("longest_loading_ms", tour.longestLoading, COVERED_MILLISECONDS);
 
     tour.ticksAFrame = 20;
-    tour.goRound();
-    const double second = residentMegabytes();
-    for (int round = 2; round < TOURS; ++round)
+    // Weighed once the hub's pictures are all up again, so that a page still on its way does not count. Pictures that
+    // come and go move the figure by a few megabytes either way from one tour to the next, while a leak grows with
+    // every tour: so the first three tours after the first and the last three are each taken together.
+    constexpr int WEIGHED = 3;
+    std::vector<double> settled;
+    for (int round = 1; round < TOURS; ++round) {
         tour.goRound();
-    report.add("second_tour_rss_mb", second);
-    report.add("last_tour_rss_mb", residentMegabytes());
-    report.add("rss_growth_percent", 100 * (residentMegabytes() / second - 1), 2);
+        while (engine::runtime().compositor().preloading())
+            Play::draw();
+        settled.push_back(residentMegabytes());
+    }
+    const auto mean = [](auto first, auto last) { return std::accumulate(first, last, 0.0) / (last - first); };
+    const double early = mean(settled.begin(), settled.begin() + WEIGHED);
+    const double late = mean(settled.end() - WEIGHED, settled.end());
+    report.add("second_tour_rss_mb", early);
+    report.add("last_tour_rss_mb", late);
+    report.add("rss_growth_percent", 100 * (late / early - 1), 2);
     report.add("peak_rss_mb", peakMegabytes());
     report.add("empty_rss_mb", emptyMegabytes);
     report.add("peak_rss_vs_empty", peakMegabytes() / emptyMegabytes, 2.6);
