@@ -28,15 +28,4 @@ void Play::visitFriend() {
     arrive();
 }
 
-void Play::arrive() {
-    waitForScreen();
-    player.wait(1s);
-    while (device.takeBackKey())
-        player.wait(0.5s);
-    if (test::Player::sees("xBtn")) {
-        player.tap("xBtn");
-        player.wait(0.5s);
-    }
-}
-
 } // namespace bench

@@ -22,7 +22,6 @@ public:
 
 private:
     void TestBody() override {}
-    void arrive();
 };
 
 } // namespace bench

@@ -66,4 +66,15 @@ void GameTest::waitForScreen() {
     player.waitUntil([] { return !Player::sees("interLoad"); });
 }
 
+void GameTest::arrive() {
+    waitForScreen();
+    player.wait(1s);
+    while (device.takeBackKey())
+        player.wait(0.5s);
+    if (Player::sees("xBtn")) {
+        player.tap("xBtn");
+        player.wait(0.5s);
+    }
+}
+
 } // namespace test

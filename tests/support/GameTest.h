@@ -41,6 +41,8 @@ protected:
     void startAtHub();
     /// Waits out a screen change that has just been asked for.
     void waitForScreen();
+    /// The same, and then closes whatever the arrival brought up: an advert, a pop-up.
+    void arrive();
 
     [[nodiscard]] game::Main& app() const { return *_main; }
     [[nodiscard]] server::Server& builtInServer();

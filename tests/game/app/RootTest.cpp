@@ -93,17 +93,6 @@ struct DrawnRoot : test::GameTest {
         }
     }
 
-    /// Returns on the next screen, with whatever the arrival brought up closed again.
-    void arrive() {
-        waitForScreen();
-        player.wait(1s);
-        while (device.takeBackKey())
-            player.wait(0.5s);
-        if (test::Player::sees("xBtn")) {
-            player.tap("xBtn");
-            player.wait(0.5s);
-        }
-    }
     void change(ChangeScreenId id) {
         shell().changeScreen(id);
         arrive();
