@@ -202,12 +202,10 @@ Bitmap Compositor::capture(const DisplayObject& object, const Matrix& place, con
 }
 
 void Compositor::listPagesOf(const DrawList& list) {
-    for (const DrawList::Batch& batch : list.batches()) {
-        const auto& mask = list.effects(batch.effects).mask;
-        for (const TexturePage* page : {batch.page.get(), mask ? mask->page.get() : nullptr})
-            if (page && page->loader())
-                listInDriver(*page);
-    }
+    versionsOf(list, _captured);
+    for (const PageVersion& drawn : _captured)
+        if (drawn.page->loader())
+            listInDriver(*drawn.page);
 }
 
 void Compositor::record(Size pixels) {

@@ -102,6 +102,7 @@ private:
     Seconds _nextLook{};
     /// Those pages with a loader that may be in the driver.
     std::unordered_map<const TexturePage*, std::weak_ptr<const TexturePage>> _inDriver;
+    std::vector<PageVersion> _captured; ///< The pages of the last capture, while they are listed.
     std::uint64_t _frames = 0;
     std::optional<Rect> _screenBox;
     Colour _around;
