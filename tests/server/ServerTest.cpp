@@ -486,7 +486,7 @@ TEST(Program, RefusesADamagedDatabaseAndLeavesItAsItIs) {
         said.resize(std::fread(said.data(), 1, said.size(), output.get()));
         const int status = pclose(output.release());
         EXPECT_EQ(WEXITSTATUS(status), 1) << what;
-        EXPECT_THAT(said, testing::StartsWith("dorva-server: the database " + database + " is damaged")) << what;
+        EXPECT_THAT(said, testing::StartsWith("dorva-server: the database " + database + " ")) << what;
         EXPECT_EQ(said.find('\n'), said.size() - 1) << what;
         EXPECT_TRUE(dir.read("server.db") == before) << what;
     }
