@@ -17,8 +17,9 @@ struct Checked {
 /// Decodes the picture of an upload, calling `decoding` first when it is set. Needs nothing but the request.
 [[nodiscard]] Checked check(const Request& request, const std::function<void()>& decoding);
 
-/// Answers one request to either server, once it has been checked. Throws `BadRequest` for what is malformed; a request that is well formed but
-/// cannot be granted, such as a like for a removed entry, gets a reply whose `errcode` is "FALSE".
+/// Answers one request to either server, once it has been checked. Throws `BadRequest` for what is malformed; a request
+/// that is well formed but cannot be granted, such as a like for a removed entry, gets a reply whose `errcode` is
+/// "FALSE".
 Reply answer(const Request& request, const Checked& checked, World& world, const Content& content);
 
 } // namespace server

@@ -85,8 +85,8 @@ bool filesThere(const std::string& path) {
             throw std::runtime_error{"cannot look at " + file + ": " + std::strerror(errno)};
         }
         if (!S_ISREG(status.st_mode))
-            throw UnusableDatabase{path, std::string{"cannot be used: "} + file + " is " + kindOf(status.st_mode) +
-                                             ", not a file"};
+            throw UnusableDatabase{path, std::string{"cannot be used: "} + (*part ? std::string{"its "} + part : "it") +
+                                             " is " + kindOf(status.st_mode) + ", not a file"};
         there = true;
     }
     return there;
@@ -160,15 +160,12 @@ std::size_t Database::versionOf(const std::string& path, const Schema& schema) {
 }
 
 void Database::bringUpToDate(const std::string& path, const Schema& schema) {
-    // Also the proof that the file can be written, which every request will need.
     transaction([&] {
         // Read again where no other server can be taking the same steps.
-        const auto version = versionOf(path, schema);
-        if (version == schema.steps.size())
-            return;
-        for (auto step = version; step < schema.steps.size(); ++step)
+        for (auto step = versionOf(path, schema); step < schema.steps.size(); ++step)
             script(schema.steps[step]);
-        // Numbers of ours, which take no binding in a pragma.
+        // Written even when it stands, as the proof that the file can be written, which the requests will need: a
+        // file that cannot be is opened for reading without a word. Numbers of ours, which take no binding here.
         const auto marking = "PRAGMA application_id = " + std::to_string(schema.mark) +
                              "; PRAGMA user_version = " + std::to_string(schema.steps.size());
         check(sqlite3_exec(_db.get(), marking.c_str(), nullptr, nullptr, nullptr));

@@ -63,7 +63,7 @@ TEST(DatabaseSchema, AnUnmarkedFileIsTakenOnOnlyWhenItHoldsTheProgramsTables) {
     struct Case {
         const char* what;
         Database::Sql before; ///< What the file held, as an unmarked database.
-        const char* refusal; ///< Empty for a file that is taken on.
+        const char* refusal;  ///< Empty for a file that is taken on.
     };
     const Case cases[] = {
         {"nothing", "PRAGMA user_version", ""},

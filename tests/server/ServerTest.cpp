@@ -415,8 +415,8 @@ TEST_F(StandIn, OtherRequestsAreAnsweredWhileAnUploadsPictureIsDecoded) {
     const bool decodes = decoding.get_future().wait_for(60s) == std::future_status::ready;
     EXPECT_TRUE(decodes);
     if (decodes) {
-        EXPECT_EQ(versionCheck()["errcode"], "TRUE");
-        EXPECT_EQ(board(2)["cnt"], NEIGHBOURS);
+        // A page that is answered inside a transaction too.
+        EXPECT_THAT(get("/?LANG=en").value_or(""), HasSubstr("<!doctype html>"));
         EXPECT_TRUE(held) << "answered only once the picture was decoded";
     }
     released.set_value();
@@ -564,6 +564,7 @@ TEST(Program, RefusesInOneLineADatabaseThatIsNoFileOrLiesBesideAnothersLog) {
         EXPECT_EQ(fs::symlink_status(database).type(), kind) << what;
         EXPECT_TRUE(kind != fs::file_type::regular || dir.read("server.db") == before) << what;
         EXPECT_TRUE(dir.read("server.db-wal") == log) << what;
+        EXPECT_EQ(dir.read(test::ELSEWHERE), "") << what;
     }
 }
 

@@ -106,8 +106,14 @@ const std::array<DatabaseDamage, 4> DATABASE_DAMAGES{{
 const std::array<DatabaseDamage, 4> ODD_DATABASE_FILES{{
     {"a FIFO", [](const std::string& folder) { mkfifo((folder + "/server.db").c_str(), 0600); }},
     // The numbers of the device that swallows what is written and reads as empty.
-    {"a device", [](const std::string& folder) { mknod((folder + "/server.db").c_str(), S_IFCHR | 0600, makedev(1, 3)); }},
-    {"a link to a device", [](const std::string& folder) { std::filesystem::create_symlink("/dev/null", folder + "/server.db"); }},
+    {"a device",
+     [](const std::string& folder) { mknod((folder + "/server.db").c_str(), S_IFCHR | 0600, makedev(1, 3)); }},
+    {"a link to a file elsewhere",
+     [](const std::string& folder) {
+         std::filesystem::create_directories(folder + "/elsewhere");
+         std::ofstream{folder + "/" + ELSEWHERE};
+         std::filesystem::create_symlink(folder + "/" + ELSEWHERE, folder + "/server.db");
+     }},
     {"another database's log",
      [](const std::string& folder) {
          makeServerDatabase(folder);
