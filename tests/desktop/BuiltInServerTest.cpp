@@ -143,4 +143,33 @@ TEST_F(BuiltInServer, ADatabaseThatIsNoFileCannotBeWrittenOrLiesBesideAnothersLo
     }
 }
 
+TEST_F(BuiltInServer, AFolderThatCannotBeWrittenStopsTheStartWithALineThatSaysSoAndMovesNothing) {
+    struct Case {
+        const char* what;
+        bool database;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an empty folder", false, "cannot make the database "},
+        {"a database", true, "and it cannot be moved aside"},
+    };
+    for (const auto& [what, database, said] : cases) {
+        const test::TempDir folder;
+        if (database)
+            test::makeServerDatabase(folder.path());
+        const auto before = folder.read("server.db");
+        fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+        try {
+            const AsAnotherUser nobody;
+            startOn(folder.path());
+            ADD_FAILURE() << what << " started";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr(said)) << what;
+        }
+        EXPECT_TRUE(folder.read("server.db") == before) << what;
+        EXPECT_FALSE(fs::exists(folder.path() + "/server.db.damaged")) << what;
+    }
+}
+
 } // namespace
