@@ -7,6 +7,7 @@
 #include "desktop/WindowEvents.h"
 #include "desktop/system/AlertDialog.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/GlWindow.h"
@@ -74,8 +75,8 @@ public:
         while (Modal::topmost() && !_device.quitting()) {
             _events.poll();
             for (int ticks = pacer.takeTicks(Pacer::Clock::now()); ticks > 0; --ticks)
-                _runtime.tick();
-            if (_runtime.compositor().show(_window.pixelSize()))
+                _runtime.host().tick();
+            if (_runtime.host().compositor().show(_window.pixelSize()))
                 _window.present();
             std::this_thread::sleep_until(pacer.due());
         }

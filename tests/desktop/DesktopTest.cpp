@@ -2,6 +2,7 @@
 #include "desktop/DesktopDevice.h"
 #include "desktop/Letterbox.h"
 #include "desktop/Pacer.h"
+#include "engine/HostPort.h"
 #include "engine/Input.h"
 #include "game/extensions/ExtensionIds.h"
 #include "support/EngineTest.h"
@@ -91,7 +92,7 @@ protected:
         for (; !done() && turns < 1000; ++turns) {
             for (int ticks = pacer.takeTicks(now); ticks > 0; --ticks)
                 tick();
-            now = pacer.rest(engine::runtime().idleTicks());
+            now = pacer.rest(engine::runtime().host().idleTicks());
         }
         return turns;
     }
@@ -118,7 +119,7 @@ TEST_F(Resting, AScreenAtRestWakesOnlyForItsNextCallWhichRunsOnItsOwnTick) {
         if (busy == Busy::FrameHandler)
             scope.eachFrame([] {});
         if (busy == Busy::FingerDown)
-            engine::runtime().input().touch(engine::TouchPhase::Began, {10, 10});
+            engine::runtime().host().input().touch(engine::TouchPhase::Began, {10, 10});
 
         const auto began = now;
         const int turns = turnUntil([&] { return ranOn != 0; });
@@ -129,7 +130,7 @@ TEST_F(Resting, AScreenAtRestWakesOnlyForItsNextCallWhichRunsOnItsOwnTick) {
         else
             EXPECT_GE(turns, 179);
         scope.clear();
-        engine::runtime().input().touch(engine::TouchPhase::Ended, {10, 10});
+        engine::runtime().host().input().touch(engine::TouchPhase::Ended, {10, 10});
         tick();
     }
 }
@@ -147,11 +148,11 @@ TEST_F(Resting, InputThatWakesTheLoopLandsOnTheTickOfItsTime) {
     now = start + 60 * period;
     for (int ticks = pacer.takeTicks(now); ticks > 0; --ticks) {
         if (ticks == 1)
-            engine::runtime().input().touch(engine::TouchPhase::Began, {10, 10});
+            engine::runtime().host().input().touch(engine::TouchPhase::Began, {10, 10});
         tick();
     }
     EXPECT_EQ(touchedOn - first, 61);
-    engine::runtime().input().touch(engine::TouchPhase::Ended, {10, 10});
+    engine::runtime().host().input().touch(engine::TouchPhase::Ended, {10, 10});
     turnUntil([&] { return ranOn != 0; });
     EXPECT_EQ(ranOn - first, 180);
 }

@@ -1,6 +1,5 @@
 #include "game/app/Game.h"
 
-#include "engine/Compositor.h"
 #include "engine/Runtime.h"
 #include "engine/render/TexturePage.h"
 #include "game/app/Curtains.h"
@@ -80,7 +79,7 @@ void keepFor(ScreenName shown) {
             pages.push_back(atlas.all().front());
         }
     }
-    engine::runtime().compositor().keep(pages);
+    engine::runtime().keepPages(pages);
 }
 
 } // namespace
@@ -157,7 +156,7 @@ void Game::showCustomPopup(CustomPopupId id, PopupData data) {
     bool waiting = false;
     for (const engine::Texture& page : {Assets::getPopup().all().front(), AniMgr::getInstance().partsOf(AniMgr::ETC)})
         if (!page.empty() && page.page()->copy().released && !page.page()->copy().begun) {
-            engine::runtime().compositor().preload(page);
+            engine::runtime().preload(page);
             waiting = true;
         }
     if (waiting) {

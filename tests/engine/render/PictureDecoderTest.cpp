@@ -1,5 +1,6 @@
 #include "engine/render/PictureDecoder.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/render/Codec.h"
@@ -127,7 +128,7 @@ int firstDifferentRow(const Bitmap& one, const Bitmap& other) {
 
 class PictureDecoding : public test::EngineTest {
 protected:
-    static bool shown() { return runtime().compositor().show(STAGE_SIZE); }
+    static bool shown() { return runtime().host().compositor().show(STAGE_SIZE); }
     HeldPictures pictures;
 };
 
@@ -135,8 +136,8 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
     const auto second = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
     const Texture picture{page, "held"};
-    runtime().compositor().preload(picture);
-    runtime().compositor().preload(Texture{second, "second"});
+    runtime().host().compositor().preload(picture);
+    runtime().host().compositor().preload(Texture{second, "second"});
     EXPECT_TRUE(shown());
     EXPECT_TRUE(page->copy().decoding) << "handed over at the first frame";
 
@@ -160,7 +161,7 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
 
 TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
-    runtime().compositor().preload(Texture{page, "held"});
+    runtime().host().compositor().preload(Texture{page, "held"});
     EXPECT_TRUE(shown());
     stage().add<Image>(Texture{page, "held"})->setSize({40, 40});
 
@@ -186,7 +187,7 @@ TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDra
         return picture;
     };
     const auto waitingToGoUp = [this](const std::shared_ptr<TexturePage>& page) {
-        runtime().compositor().preload(Texture{page, "tall"});
+        runtime().host().compositor().preload(Texture{page, "tall"});
         (void)shown();
         waitUntil([&] { return page->copy().decoding->ready(); });
     };
@@ -232,7 +233,7 @@ TEST_F(PictureDecoding, AFilePageGoesUpInBandsAndIsNeverHeldWhole) {
         const Texture picture = Texture::fromFile(path);
         const TexturePage::Copy& copy = picture.page()->copy();
         if (way != Way::DrawnFirst) {
-            runtime().compositor().preload(picture);
+            runtime().host().compositor().preload(picture);
             (void)shown();
             // Time enough for a worker that ran on to decode the whole page.
             waitUntil([&] { return copy.decoding->mostHeld() >= PendingPicture::BANDS_AHEAD * band; });
@@ -264,7 +265,7 @@ TEST_F(PictureDecoding, AFileCutShortFailsWhereItGoesUp) {
     EXPECT_FALSE(drawnFirst.page()->copy().texture) << "read anew when it is next wanted";
 
     const Texture preloaded = Texture::fromFile(path);
-    runtime().compositor().preload(preloaded);
+    runtime().host().compositor().preload(preloaded);
     EXPECT_THAT(
         [] {
             for (int frame = 0; frame < 500; ++frame) {
@@ -333,7 +334,7 @@ TEST_F(LettingGo, WhatIsKeptShownOrDrawnIntoAShownLayerStaysHoweverLong) {
     const Texture shownStill = pattern();
     const Texture inLayer = pattern();
     const Texture undrawn = pattern();
-    runtime().compositor().keep({kept});
+    runtime().host().compositor().keep({kept});
     auto* keptOnce = stage().add<Image>(kept);
     auto* undrawnOnce = stage().add<Image>(undrawn);
     stage().add<Image>(shownStill)->setX(40);
@@ -363,7 +364,7 @@ TEST_F(LettingGo, AfterKeepingAnewWhatTheNextFrameNoLongerDrawsGoesBeforeTheKept
 
     const auto next = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
     old->removeFromParent();
-    runtime().compositor().keep({Texture{next, "next"}});
+    runtime().host().compositor().keep({Texture{next, "next"}});
     (void)shown();
     EXPECT_FALSE(inDriver(lastScreens)) << "at once, not once it has gone undrawn for a while";
     EXPECT_TRUE(inDriver(stillDrawn));
@@ -385,7 +386,7 @@ TEST_F(LettingGo, APageThatACoverHidesGoesUpBesideTheFramesAndNotWithThem) {
     auto* cover = stage().add<Quad>(STAGE_SIZE, WHITE);
     EXPECT_TRUE(shown());
     EXPECT_FALSE(page->copy().begun) << "the frame did not wait for it";
-    EXPECT_TRUE(runtime().compositor().preloading());
+    EXPECT_TRUE(runtime().host().compositor().preloading());
 
     (void)shown();
     waitUntil([&] { return page->copy().decoding && page->copy().decoding->ready(); });

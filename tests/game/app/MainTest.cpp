@@ -1,5 +1,6 @@
 #include "game/app/Main.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/storage/Storage.h"
 #include "game/app/UserId.h"
 #include "game/base/AppCodes.h"
@@ -121,7 +122,7 @@ TEST_F(StartUp, TheBackgroundIsSilentAndComingBackKeepsThePlayersChoice) {
     startAtTitle();
     EXPECT_THAT(sounds.audible(), ElementsAre("music0"));
     const auto visitBackground = [this] {
-        auto away = engine::runtime().interrupt();
+        auto away = engine::runtime().host().interrupt();
         tick();
         EXPECT_THAT(sounds.audible(), IsEmpty());
         EXPECT_FALSE(device.keptAwake);
@@ -143,7 +144,7 @@ TEST_F(StartUp, DrawingWhilePicturesLoadChangesNothingThatHappens) {
         for (int frame = 0; frame < 90; ++frame) {
             player.wait(engine::TICK);
             if (drawnAtStart)
-                (void)engine::runtime().compositor().show(engine::STAGE_SIZE);
+                (void)engine::runtime().host().compositor().show(engine::STAGE_SIZE);
         }
         player.wait(2.5s);
         return std::pair{screenshot(), sounds.audible()};

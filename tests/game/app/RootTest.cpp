@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/display/Image.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
@@ -85,7 +86,7 @@ TEST_F(Root, TheRatingPromptComesBackUntilThePlayerAgrees) {
 struct DrawnRoot : test::GameTest {
     void tick() override {
         GameTest::tick();
-        engine::Compositor& compositor = engine::runtime().compositor();
+        engine::Compositor& compositor = engine::runtime().host().compositor();
         (void)compositor.show(engine::STAGE_SIZE);
         while (compositor.preloading()) {
             std::this_thread::sleep_for(1ms);
