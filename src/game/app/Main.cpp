@@ -5,6 +5,7 @@
 #include "engine/display/Image.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Filter.h"
+#include "engine/storage/Storage.h"
 #include "game/app/Game.h"
 #include "game/app/UserId.h"
 #include "game/base/AppCodes.h"
@@ -43,6 +44,7 @@ void Main::start(const Servers& servers) {
     AppCodes& codes = AppCodes::getInstance();
     codes.gameServer = servers.game;
     codes.uploadServer = servers.upload;
+    runtime().storage().sweepDrafts();
 
     runtime().device().requestAdvertisingId(_awaitingAdId, [this](std::string id) { identify(std::move(id)); });
     _awaitingAdId.after(3s, [this] { identify({}); });

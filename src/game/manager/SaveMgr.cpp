@@ -9,6 +9,7 @@
 #include "game/extensions/ContactMgr.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace game::SaveMgr {
@@ -116,7 +117,18 @@ void saveText(std::string_view name, std::string_view text) {
 
 std::optional<std::string> saveFileImage(const engine::Bitmap& photo, std::string_view prefix) {
     const auto time = engine::runtime().device().wallTime().time_since_epoch().count();
-    const auto path = std::string{PHOTO_FOLDER}.append(prefix) + std::to_string(time) + ".jpg";
+    const auto named = [&](int copy) {
+        return std::string{PHOTO_FOLDER}.append(prefix) + std::to_string(time) +
+               (copy > 1 ? "_" + std::to_string(copy) : "") + ".jpg";
+    };
+    // A file at the name is replaced, but a folder cannot be: the photo takes the next name after it.
+    const auto aFolder = [](const std::string& path) {
+        std::error_code unknown;
+        return std::filesystem::is_directory(std::filesystem::symlink_status(storage().hostPath(path), unknown));
+    };
+    auto path = named(1);
+    for (int copy = 2; aFolder(path); ++copy)
+        path = named(copy);
     // The player is told where the file really lies, which is not where a phone keeps it.
     const auto where = storage().hostPath(path);
     if (!storage().write(path, engine::encodeJpeg(photo, JPEG_QUALITY))) {
