@@ -51,6 +51,8 @@ Host::Host(const Options& options)
     _game.start(addressesOf(options, _server.get()));
     _window.setIcon(engine::Texture::fromFile(_assets.path() + "/system/icon.png").toBitmap());
     _server.tellPlayer();
+    if (_folder.saveKeptAside())
+        game::Main::tellSaveStartedOver();
 }
 
 void Host::run() {

@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "game/extensions/ExtensionIds.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 
@@ -263,6 +264,35 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
 
     const DataFolder inUse{dir.path()};
     EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("already running"));
+}
+
+TEST(DataFolderFiles, WhatLiesWhereAFolderShouldBeIsKeptAsideAndTheSaveIsToldLost) {
+    namespace fs = std::filesystem;
+    const test::TempDir outside;
+    const std::string elsewhere = outside.write("file", "the player's own");
+    const std::pair<const char*, void (*)(const fs::path&, const std::string&)> plants[] = {
+        {"a file", [](const fs::path& at, const std::string&) { std::fclose(std::fopen(at.c_str(), "w")); }},
+        {"a link to a file", [](const fs::path& at, const std::string& file) { fs::create_symlink(file, at); }},
+        {"a link loop", [](const fs::path& at, const std::string&) { fs::create_symlink(at.filename(), at); }},
+    };
+    for (const auto& [what, plant] : plants)
+        for (const char* name : {"storage", "sdcard", "server"}) {
+            const test::TempDir dir;
+            dir.write(std::string{name} + ".damaged", "kept earlier");
+            plant(fs::path{dir.path()} / name, elsewhere);
+            const DataFolder folder{dir.path()};
+            EXPECT_EQ(folder.saveKeptAside(), name == std::string_view{"storage"}) << what << name;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(dir.path() + "/" + name + ".damaged2"))) << what << name;
+            EXPECT_EQ(dir.read(std::string{name} + ".damaged"), "kept earlier") << what << name;
+            EXPECT_EQ(fs::is_directory(dir.path() + "/" + name), name != std::string_view{"server"}) << what << name;
+            EXPECT_EQ(outside.read("file"), "the player's own");
+        }
+
+    const test::TempDir sound;
+    fs::create_directories(sound.path() + "/storage");
+    fs::create_symlink(sound.path() + "/storage", sound.path() + "/sdcard");
+    EXPECT_FALSE(DataFolder{sound.path()}.saveKeptAside());
+    EXPECT_TRUE(fs::is_symlink(sound.path() + "/sdcard"));
 }
 
 TEST(Program, HelpGoesByTheProgramsOwnName) {

@@ -148,6 +148,24 @@ TEST_F(Window, AGameWhoseServerRecordsAreDamagedStillStarts) {
     EXPECT_EQ(home.read("server/server.db.damaged"), "no database");
 }
 
+TEST_F(Window, AGameWithFilesWhereItsFoldersShouldBeStillStarts) {
+    startAtTitle();
+    const Sight title = sightOf("moregameBtn");
+    const test::TempDir home;
+    home.write("storage", "an old save");
+    home.write("server", "old records");
+    test::Process game{
+        screen.commandOn({"LC_ALL=en_US.UTF-8", "LANG=en_US.UTF-8", "LANGUAGE=", "SDL_AUDIODRIVER=dummy",
+                          std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir", home.path()})};
+    bool started = false;
+    for (const auto deadline = Clock::now() + 60s; !started && !game.status() && Clock::now() < deadline;)
+        started = soon([&] { return sees(title); });
+    EXPECT_TRUE(started);
+    EXPECT_EQ(home.read("storage.damaged"), "an old save");
+    EXPECT_EQ(home.read("server.damaged"), "old records");
+    EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/storage"));
+}
+
 TEST_F(Window, AGameThatCannotStartSaysWhyInItsOwnWindowInThePlayersLanguage) {
     const test::TempDir home;
     const std::string program = std::filesystem::path{assetDir()}.replace_filename("dorva");

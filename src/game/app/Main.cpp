@@ -12,6 +12,7 @@
 #include "game/base/Assets.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/OfferwallMgr.h"
+#include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/ui/PopExit.h"
@@ -53,6 +54,10 @@ void Main::start(const Servers& servers) {
     runtime().classic().addChild(PopExit::share());
     PopExit::getInstance().setMain(*this);
     SoundMgr::getInstance().init();
+}
+
+void Main::tellSaveStartedOver() {
+    SaveMgr::tellStartedOver();
 }
 
 Main::~Main() {

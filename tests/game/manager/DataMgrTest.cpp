@@ -136,11 +136,23 @@ TEST_F(PlayerData, AnotherEncodersSaveLoadsAndItsBadMembersAreANewPlayers) {
     EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_BAND, 16));
 }
 
-TEST_F(PlayerData, ADamagedSaveIsKeptAside) {
+TEST_F(PlayerData, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnceThatANewGameStarts) {
+    constexpr const char* STARTED_OVER = "Your saved game is damaged, so a new\ngame starts. The old file is kept.";
     files().write(SAVE, "\x0A\x0B");
     startRun();
     data().saveLocal();
     EXPECT_EQ(files().read(SAVE + ".damaged"s), "\x0A\x0B");
+    EXPECT_THAT(toasts(), ElementsAre(STARTED_OVER));
+
+    startRun();
+    EXPECT_THAT(toasts(), ElementsAre(STARTED_OVER)) << "the new game's save is sound";
+    std::filesystem::remove(files().hostPath(SAVE));
+    std::filesystem::create_directories(files().hostPath(SAVE) + "/inside");
+    startRun();
+    EXPECT_THAT(toasts(), ElementsAre(STARTED_OVER, STARTED_OVER));
+    data().saveLocal();
+    EXPECT_TRUE(std::filesystem::is_directory(files().hostPath(SAVE + ".damaged2"s) + "/inside"));
+    EXPECT_TRUE(files().read(SAVE));
 }
 
 TEST_F(PlayerData, ASaveThatCannotBeReadIsLeftAsItIsAndPlayGoesOnInMemory) {
