@@ -51,7 +51,9 @@ TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
     fs::remove(save);
     restart();
     player.wait(4s);
-    fs::create_directory(save.string() + ".part");
+    // A save cannot take the place of a folder.
+    fs::remove(save);
+    fs::create_directories(save / "inside");
     // The refusal that the game reports is this shot's very point, and no fault of the run.
     testing::internal::CaptureStderr();
     game::DataMgr::getInstance().saveLocal();
@@ -82,4 +84,13 @@ TEST_P(Shots, ServerRecordsThatStartOver) {
     server.tellPlayer();
     player.wait(1s);
     shoot("server-records-started-over");
+}
+
+TEST_P(Shots, DamagedSaveThatStartsOver) {
+    engine::runtime().storage().write("com.zarn.velmo.data2", "\x0A\x0B");
+    useStandIns();
+    start();
+    player.waitFor("bgPattern");
+    player.wait(0.5s);
+    shoot("save-started-over");
 }

@@ -30,7 +30,7 @@ constexpr Text CANNOT_WRITE{.ko = "진행 상황을 저장할 수 없어요.\n�
 constexpr Text STARTED_OVER{
     .ko = "저장된 기록이 망가져 새 게임을 시작해요.\n예전 파일은 따로 보관해 두었어요.",
     .en = "Your saved game is damaged, so a new\ngame starts. The old file is kept.",
-    .ja = "セーブデータが壊れているため、新しいゲームを始めます。\n古いファイルは別に残してあります。"};
+    .ja = "セーブデータが壊れています。\n新しいゲームを始めます。\n古いファイルは別に残してあります。"};
 
 /// What went wrong with the small files in this run, told to the player once each.
 struct Mishaps : Single<Mishaps> {
