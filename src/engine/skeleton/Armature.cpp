@@ -100,6 +100,14 @@ void Armature::hold(std::string_view take) {
     begin(take, false);
 }
 
+int Armature::frame() const {
+    settle();
+    if (!_take)
+        return 0;
+    const int length = std::max(1, ticksOf(_take->length));
+    return _take->loops ? _ticks % length : std::min(_ticks, length);
+}
+
 Armature& Armature::child(std::string_view bone) const {
     settle();
     if (const auto& found = _children[boneNamed(bone)])

@@ -34,6 +34,10 @@ public:
     [[nodiscard]] bool hasTake(std::string_view take) const { return findTake(take) != nullptr; }
     /// Empty before the first take.
     [[nodiscard]] std::string_view take() const { return _take ? _take->name : std::string_view{}; }
+    /// The ticks of the take that have passed, taken round by one that loops and held at the end of one that does
+    /// not; 0 before the first take.
+    [[nodiscard]] int frame() const;
+    [[nodiscard]] std::string_view name() const { return _data.name; }
 
     /// The child armature of a bone. Its own alpha and visibility count when it is drawn.
     [[nodiscard]] Armature& child(std::string_view bone) const;
