@@ -354,6 +354,48 @@ TEST_F(FurtherStep, FoodLetGoWhereOnlyTheLidWillComeIsInTheBasket) {
     EXPECT_TRUE(Player::sees("steamSPotato"));
 }
 
+TEST_F(FurtherStep, TheSteamerTakesFoodWhereItsPartsWillShowAndOnlyThereOnEveryRun) {
+    struct Case {
+        Point at;
+        bool taken;
+    };
+    // Up to the one that drops it in.
+    const std::vector<Case> cases{
+        {{90, 250}, false},  // Over the lid once lifted away, where nothing of the steamer stands.
+        {{390, 230}, false}, // The same.
+        {{240, 200}, false}, // Above the steam.
+        {{60, 460}, false},  // Beside the steamer.
+        {{240, 292}, true},  // Where the steam rises, which has not yet.
+    };
+    const auto comeBack = [this] {
+        cook.leave();
+        sendAwayWhatGreetsAnArrival();
+        cook.enter();
+    };
+    startCooking();
+    for (const char* run : {"the first run", "a later run"}) {
+        SCOPED_TRACE(run);
+        queueAndPlayUpTo(StepId::Steam, "addMat");
+        for (const Case& drop : cases) {
+            SCOPED_TRACE(std::to_string(drop.at.x) + ", " + std::to_string(drop.at.y));
+            player.drag({400, 357}, drop.at);
+            player.wait(engine::TICK);
+            // The rest of the cases would find the act over.
+            ASSERT_EQ(Cook::nowAct() != "addMat", drop.taken);
+            if (!drop.taken)
+                player.wait(0.35s);
+        }
+        // A whole run between: the steam has risen, and the lid been lifted away.
+        comeBack();
+        cook.skipTo(StepId::Frypan);
+        Cook::controller().addSteps({StepId::Steam});
+        Cook::controller().nextScene();
+        Cook{player, cook.wishes}.playStep();
+        EXPECT_EQ(cook.waitForStep(), StepId::Wash);
+        comeBack();
+    }
+}
+
 TEST_F(FurtherStep, StirredOffThePotNothingCountsAndAPaddleTakenOutOfTheWindowStaysOnIt) {
     playUpTo(StepId::WidePot, "waterMix");
     player.press({360, 430});

@@ -45,6 +45,9 @@ public:
     void attach(std::string_view bone, std::shared_ptr<DisplayObject> object);
 
     [[nodiscard]] Rect boundsUnder(const Matrix& transform) const override;
+    /// The upright rectangle, in its own coordinates, around all that a take shows from its start to its end, as if
+    /// played alone. Child armatures count as they stand.
+    [[nodiscard]] Rect reach(std::string_view take) const;
 
 protected:
     void draw(Painter& painter, const DrawState& state) const override;
@@ -52,6 +55,7 @@ protected:
 private:
     [[nodiscard]] const TakeData* findTake(std::string_view name) const;
     [[nodiscard]] Rect placeOf(int part) const;
+    [[nodiscard]] Rect boundsOf(std::span<const Pose::Bone> pose, const Matrix& transform) const;
     [[nodiscard]] std::size_t boneNamed(std::string_view name) const;
     /// What the bone shows in place of a picture, if anything.
     [[nodiscard]] const DisplayObject* shownOn(std::size_t bone) const;
