@@ -412,7 +412,8 @@ TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole)
         // Every worker holds a picture that it cannot finish, so the last one waits in the queue.
         EXPECT_EQ(pending.back()->take(ALL).band->at(1, 1), Pixel::of(WHITE));
         later = std::jthread{[this] {
-            std::this_thread::sleep_for(50ms);
+            // Long enough for the decoder to have begun to stop, however busy the machine.
+            std::this_thread::sleep_for(500ms);
             pictures.letGo();
         }};
         // The decoder stops while its workers still wait.
