@@ -175,7 +175,8 @@ protected:
 
     /// Ticks in real time, for the opener runs outside the game's clock.
     void waitForChildren() {
-        for (int round = 0; round < 500 && !childless(); ++round) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+             !childless() && std::chrono::steady_clock::now() < deadline;) {
             std::this_thread::sleep_for(10ms);
             player.wait(0.02s);
         }

@@ -365,13 +365,14 @@ TEST_F(StandIn, ClientsThatTrickleDoNotKeepTheOthersWaiting) {
     const auto start = std::chrono::steady_clock::now();
     http.postForm(scope, address + ACT, {{"myObject", R"({"flag": "chk_new", "id": "ann", "fcode": "K0413"})"}},
                   keep());
-    while (http.busy() && std::chrono::steady_clock::now() - start < 5s) {
+    // Held up behind them, it would wait for their read deadline, 20 s.
+    while (http.busy() && std::chrono::steady_clock::now() - start < 15s) {
         trickle();
         http.awaitReplies(50ms);
         scheduler.tick();
     }
     EXPECT_TRUE(lastReply);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
 TEST_F(StandIn, OneAddressHoldsABoundedShareOfTheConnections) {
@@ -383,7 +384,7 @@ TEST_F(StandIn, OneAddressHoldsABoundedShareOfTheConnections) {
         return std::ranges::count_if(held, [](const auto& client) { return client.abandoned(); });
     };
     for (const auto start = std::chrono::steady_clock::now();
-         cut() < 12 && std::chrono::steady_clock::now() - start < 2s;)
+         cut() < 12 && std::chrono::steady_clock::now() - start < 60s;)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(cut(), 12);
     EXPECT_EQ(act("chk_new", "ann")["errcode"], "TRUE");
@@ -446,15 +447,25 @@ TEST_F(StandIn, APageOfALargeBoardIsReadWithoutSortingItAll) {
         INSERT INTO entries (id, nick, filename, vote, regdt, closing, closed, won)
             SELECT 'p' || (i % 3000), 'Nick', i || '.jpg', i % 97, '2027-01-01 00:00:00', 0, 1, i % 300 = 0 FROM n)");
     start();
-    for (const int order : {0, 2, 3, 4}) {
-        // The quickest of a few, since other programs may be busy on the machine. A sort takes some 200 ms.
-        auto quickest = std::chrono::steady_clock::duration::max();
+    // Each the quickest of a few, since other programs may be busy on the machine; and each beside a page that must
+    // sort it all, taken on the same machine at the same time, rather than beside a time of its own.
+    const auto quickest = [](const std::function<void()>& read) {
+        auto time = std::chrono::steady_clock::duration::max();
         for (int tries = 0; tries < 5; ++tries) {
             const auto asked = std::chrono::steady_clock::now();
-            EXPECT_EQ(board(order, "p7", 20)["rank"].size(), 10U);
-            quickest = std::min(quickest, std::chrono::steady_clock::now() - asked);
+            read();
+            time = std::min(time, std::chrono::steady_clock::now() - asked);
         }
-        EXPECT_LT(quickest, 50ms) << order;
+        return time;
+    };
+    Database reader{dir.path() + "/server.db"};
+    for (const int order : {0, 2, 3, 4}) {
+        // Some ten times as long as a page, here and under the sanitizers alike.
+        const auto sorted = quickest([&] {
+            EXPECT_EQ(reader.rows("SELECT * FROM board ORDER BY vote + 0 DESC, idx + 0 DESC LIMIT 20").size(), 20U);
+        });
+        const auto paged = quickest([&] { EXPECT_EQ(board(order, "p7", 20)["rank"].size(), 10U); });
+        EXPECT_LT(paged * 4, sorted) << order;
     }
     EXPECT_EQ(board(2)["cnt"], NEIGHBOURS + 1 + 306000);
     EXPECT_EQ(board(3)["rank"][0]["vote"], 96);

@@ -68,8 +68,10 @@ private:
     std::vector<std::thread::id> _readOn;
 };
 
+/// For the workers, however busy the machine is.
 void waitUntil(const std::function<bool()>& done) {
-    for (int tries = 0; tries < 500 && !done(); ++tries)
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+         !done() && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(10ms);
     ASSERT_TRUE(done());
 }
@@ -235,9 +237,10 @@ TEST_F(PictureDecoding, AFilePageGoesUpInBandsAndIsNeverHeldWhole) {
         if (way != Way::DrawnFirst) {
             runtime().host().compositor().preload(picture);
             (void)shown();
-            // Time enough for a worker that ran on to decode the whole page.
             waitUntil([&] { return copy.decoding->mostHeld() >= PendingPicture::BANDS_AHEAD * band; });
+            // Time for a worker that ran on to decode more than it should; the band it began may take longer.
             std::this_thread::sleep_for(100ms);
+            waitUntil([&] { return copy.decoding->ready(); });
             (void)shown();
             EXPECT_GT(copy.rowsArrived, 0) << name;
             EXPECT_LT(copy.rowsArrived, expected.height()) << name;
@@ -268,7 +271,8 @@ TEST_F(PictureDecoding, AFileCutShortFailsWhereItGoesUp) {
     runtime().host().compositor().preload(preloaded);
     EXPECT_THAT(
         [] {
-            for (int frame = 0; frame < 500; ++frame) {
+            for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+                 std::chrono::steady_clock::now() < deadline;) {
                 (void)shown();
                 std::this_thread::sleep_for(10ms);
             }
@@ -408,7 +412,8 @@ TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole)
         // Every worker holds a picture that it cannot finish, so the last one waits in the queue.
         EXPECT_EQ(pending.back()->take(ALL).band->at(1, 1), Pixel::of(WHITE));
         later = std::jthread{[this] {
-            std::this_thread::sleep_for(50ms);
+            // Long enough for the decoder to have begun to stop, however busy the machine.
+            std::this_thread::sleep_for(500ms);
             pictures.letGo();
         }};
         // The decoder stops while its workers still wait.
