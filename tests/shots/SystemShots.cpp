@@ -78,7 +78,10 @@ TEST_P(Shots, StartRefused) {
 TEST_P(Shots, ServerRecordsThatStartOver) {
     const test::TempDir folder;
     folder.write("server.db", "no database");
+    // The damage is this shot's very point, and what the server says of it no news in a run that passes.
+    testing::internal::CaptureStderr();
     desktop::BuiltInServer server{{.dataDir = folder.path(), .assetDir = assetDir()}};
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is damaged"), std::string::npos);
     serverAddress = server.get()->address();
     useStandIns();
     start();
