@@ -13,10 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void refuse(const fs::path& folder, const std::string& reason) {
-    throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + reason);
-}
-
 /// What lies where one of the game's folders should be but is none, such as a plain file or a link to one, is kept
 /// under the first free name beside it, as damage is. True when something was.
 bool keepAsideWhatIsNoFolder(const fs::path& folder) {
@@ -29,7 +25,7 @@ bool keepAsideWhatIsNoFolder(const fs::path& folder) {
     std::error_code error;
     fs::rename(folder, kept, error);
     if (error)
-        refuse(folder, error.message());
+        throw DataFolder::Unwritable(folder, error.value());
     std::fprintf(stderr, "%s is no folder, and is kept as %s\n", folder.c_str(), kept.c_str());
     return true;
 }
@@ -38,12 +34,16 @@ void makeWritable(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        refuse(folder, error.message());
+        throw DataFolder::Unwritable(folder, error.value());
     if (access(folder.c_str(), W_OK | X_OK) != 0)
-        refuse(folder, std::strerror(errno));
+        throw DataFolder::Unwritable(folder, errno);
 }
 
 } // namespace
+
+DataFolder::Unwritable::Unwritable(const std::string& path, int error)
+    : std::runtime_error("cannot write to the data folder " + path + ": " + std::strerror(error)), folder(path),
+      error(error) {}
 
 DataFolder::DataFolder(const std::string& path) {
     if (path.empty())
@@ -55,7 +55,7 @@ DataFolder::DataFolder(const std::string& path) {
     // "e": a browser that the game opens must not inherit the hold.
     _lock.reset(std::fopen((folder / "lock").c_str(), "ae"));
     if (!_lock)
-        refuse(folder, std::strerror(errno));
+        throw Unwritable(folder, errno);
     if (flock(fileno(_lock.get()), LOCK_EX | LOCK_NB) != 0)
         throw InUse(_path);
 

@@ -2,16 +2,24 @@
 #include "desktop/DesktopDevice.h"
 #include "desktop/Letterbox.h"
 #include "desktop/Pacer.h"
+#include "desktop/StartFailure.h"
 #include "engine/HostPort.h"
 #include "engine/Input.h"
+#include "engine/text/TextField.h"
+#include "engine/text/Utf8.h"
 #include "game/extensions/ExtensionIds.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 
@@ -239,12 +247,104 @@ TEST_F(SystemLayer, ToastsTakeTurns) {
     EXPECT_THAT(player.texts(), ElementsAre());
 }
 
-/// What the real program prints, with no display, as it refuses to start.
-std::string refusal(const std::string& arguments) {
+TEST_F(SystemLayer, AStartFailureSaysTheUsualCauseInThePlayersWordsAndThePathOnLinesOfItsOwn) {
+    const test::TempDir home;
+    // A data folder that cannot be made, as the player would meet it.
+    std::exception_ptr fileInTheWay;
+    try {
+        const DataFolder below{home.write("file", "") + "/below"};
+    } catch (const DataFolder::Unwritable&) {
+        fileInTheWay = std::current_exception();
+    }
+    ASSERT_TRUE(fileInTheWay);
+    const std::string path = "/home/a-player-with-a-long-name/.local/share/dorvas-kitchen/storage";
+    const std::vector<std::exception_ptr> errors{
+        fileInTheWay,
+        std::make_exception_ptr(DataFolder::Unwritable{path, EROFS}),
+        std::make_exception_ptr(DataFolder::Unwritable{path, EACCES}),
+        std::make_exception_ptr(DataFolder::Unwritable{path, ENOSPC}),
+        std::make_exception_ptr(DataFolder::Unwritable{path, EIO}),
+        std::make_exception_ptr(DataFolder::InUse{path}),
+    };
+    struct Language {
+        const char* locale;
+        const char* button;
+        const char* readOnly; ///< Words of the read-only folder's cause.
+    };
+    for (const auto& [locale, button, readOnly] :
+         {Language{"ko-KR", "확인", "읽기 전용"}, Language{"en-US", "OK", "read-only"},
+          Language{"ja-JP", "OK", "読み取り専用"}}) {
+        device.localeName = locale;
+        std::set<std::string> causes;
+        for (const std::exception_ptr& error : errors) {
+            std::string folder;
+            try {
+                std::rethrow_exception(error);
+            } catch (const DataFolder::Unwritable& each) {
+                folder = each.folder;
+                openStartFailure(each);
+            } catch (const DataFolder::InUse& each) {
+                folder = each.folder;
+                openStartFailure(each);
+            }
+            player.wait(1s);
+            const std::string where = std::string{locale} + " " + folder;
+            const auto fields = player.textFields();
+            const auto message = std::ranges::find_if(fields, [&](const auto* field) {
+                std::string text = field->text();
+                std::erase(text, '\n');
+                return text.find(folder) != std::string::npos;
+            });
+            ASSERT_NE(message, fields.end()) << where;
+            const std::string& text = (*message)->text();
+            const auto& lines = (*message)->layout().lines();
+            const auto first =
+                std::ranges::find_if(lines, [](const auto& line) { return line.text.starts_with(U'/'); });
+            ASSERT_NE(first, lines.end()) << text;
+
+            // The reason is the player's, and the system's words stay on standard error.
+            const std::string reason = text.substr(0, text.find('\n'));
+            EXPECT_EQ(text.find(std::strerror(EROFS)), std::string::npos) << text;
+            EXPECT_EQ(text.find(std::strerror(ENOTDIR)), std::string::npos) << text;
+            EXPECT_FALSE(std::islower(static_cast<unsigned char>(reason[0]))) << text;
+            causes.insert(reason);
+
+            // The path reads whole from its lines, which break only after a slash and never after the first.
+            std::string joined;
+            for (auto line = first; line != lines.end(); ++line) {
+                joined += engine::toUtf8(line->text);
+                EXPECT_LE(line->width, (*message)->layout().box().width) << where;
+                EXPECT_TRUE(line + 1 == lines.end() || line->text.ends_with(U'/'))
+                    << engine::toUtf8(line->text) << " in " << where;
+                EXPECT_NE(line->text, U"/") << where;
+            }
+            EXPECT_EQ(joined, folder) << text;
+            EXPECT_TRUE(folder != path || lines.end() - first > 1) << "the long path is broken: " << text;
+
+            EXPECT_TRUE(player.reads(button)) << where;
+            player.tapText(button);
+            player.wait(0.5s);
+            EXPECT_FALSE(player.reads(reason)) << where;
+        }
+        EXPECT_EQ(causes.size(), errors.size()) << "each cause has its own words in " << locale;
+        device.localeName = locale;
+        openStartFailure(DataFolder::Unwritable{path, EROFS});
+        player.wait(1s);
+        EXPECT_TRUE(std::ranges::any_of(player.textFields(), [&](const auto* field) {
+            return field->text().find(readOnly) != std::string::npos;
+        })) << locale;
+        player.tapText(button);
+        player.wait(0.5s);
+    }
+}
+
+/// What the real program prints, with no display, as it refuses to start. `before` stands in front of the program,
+/// such as a variable of the environment.
+std::string refusal(const std::string& arguments, const std::string& before = "") {
     const std::string program = std::filesystem::path{test::Harness::assetDir()}.replace_filename("dorva");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
-                                "ASAN_OPTIONS=detect_leaks=0 '" +
-                                program + "' " + arguments + " 2>&1";
+                                "ASAN_OPTIONS=detect_leaks=0 " +
+                                before + " '" + program + "' " + arguments + " 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string output(1000, '\0');
     output.resize(std::fread(output.data(), 1, output.size(), pipe));
@@ -258,10 +358,18 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     using testing::AllOf;
     using testing::HasSubstr;
     const test::TempDir dir;
-    EXPECT_THAT(refusal("--bake"), AllOf(HasSubstr("--bake"), HasSubstr("dorva --help")));
+    const std::string program = std::filesystem::path{test::Harness::assetDir()}.replace_filename("dorva");
+    // The help is offered by the name that was typed: the program's path, or the script that started it.
+    EXPECT_THAT(refusal("--bake"), AllOf(HasSubstr("--bake"), HasSubstr("; " + program + " --help lists")));
+    EXPECT_THAT(refusal("--bake", R"(bash -c 'exec -a scripts/play "$0" "$@"')"),
+                HasSubstr("; scripts/play --help lists the options"));
     EXPECT_THAT(refusal("--game-server file:///etc"), HasSubstr("http"));
-    EXPECT_THAT(refusal("--data-dir " + dir.write("file", "") + "/below"), HasSubstr("cannot write"));
-    EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("display"));
+    EXPECT_THAT(refusal("--data-dir " + dir.write("file", "") + "/below"),
+                AllOf(HasSubstr("cannot write"), HasSubstr(std::strerror(ENOTDIR))));
+    EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("cannot open a display, as DISPLAY is not set"));
+    // A display on this machine that no server answers, so that nothing leaves it.
+    EXPECT_THAT(refusal("--data-dir " + dir.path(), "DISPLAY=:7391"),
+                HasSubstr("cannot open the display :7391 that DISPLAY names"));
 
     const DataFolder inUse{dir.path()};
     EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("already running"));

@@ -10,6 +10,7 @@
 #include "support/Damage.h"
 #include "support/Shots.h"
 
+#include <cerrno>
 #include <filesystem>
 
 TEST_P(Shots, AlertAndToast) {
@@ -64,10 +65,10 @@ TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
 
 TEST_P(Shots, StartRefused) {
     const std::string folder = "/home/player/.local/share/dorvas-kitchen";
-    desktop::openStartFailure(std::runtime_error{"cannot write to the data folder " + folder + ": Permission denied"});
+    desktop::openStartFailure(desktop::DataFolder::Unwritable{folder, EACCES});
     player.wait(1s);
     shoot("start-failure");
-    player.tapText("OK");
+    desktop::Modal::topmost()->close();
     player.wait(0.5s);
     desktop::openStartFailure(desktop::DataFolder::InUse{folder});
     player.wait(1s);
@@ -77,7 +78,10 @@ TEST_P(Shots, StartRefused) {
 TEST_P(Shots, ServerRecordsThatStartOver) {
     const test::TempDir folder;
     folder.write("server.db", "no database");
+    // The damage is this shot's very point, and what the server says of it no news in a run that passes.
+    testing::internal::CaptureStderr();
     desktop::BuiltInServer server{{.dataDir = folder.path(), .assetDir = assetDir()}};
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is damaged"), std::string::npos);
     serverAddress = server.get()->address();
     useStandIns();
     start();
