@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dlfcn.h>
+#include <stdexcept>
 #include <thread>
 
 namespace server {
@@ -64,6 +66,57 @@ TEST_F(Deadlined, AReplyThatIsReadTooSlowlyIsCutOffAtItsDeadline) {
     slow.send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n");
     // The whole reply would take 8 s or more at this pace, far beyond the deadline; and no pause is idle for long.
     EXPECT_LT(slow.readToEndSlowly(128 << 10, 30ms).size(), LARGE);
+}
+
+/// Answers with the fields of the form, a line for each.
+struct Forms : testing::Test {
+    Listener listener{"127.0.0.1", 0, [](const Request& request) {
+                          if (request.path == "/fails")
+                              throw std::runtime_error{"the disk went away"};
+                          std::string body;
+                          for (const auto& [name, value] : request.fields)
+                              body += name + "=" + value + "\n";
+                          return Reply{.body = body};
+                      }};
+    std::string address = "http://127.0.0.1:" + std::to_string(listener.port());
+
+    std::string reply(const std::string& path, const std::string& body) {
+        auto socket = test::Socket::connectedTo(address);
+        socket.send("POST " + path + " HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=XyZ\r\n" +
+                    "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        return socket.readToEnd();
+    }
+};
+
+TEST_F(Forms, APartWithoutAUsableNameIsRefusedAndTheServerGoesOn) {
+    const std::string named = "--XyZ\r\nContent-Disposition: form-data; name=\"id\"\r\n\r\nann\r\n";
+    for (
+        const auto& body : std::initializer_list<std::string>{
+            "--XyZ\r\n\r\nx\r\n--XyZ--\r\n",
+            "--XyZ\r\nContent-Type: text/plain\r\n\r\nx\r\n--XyZ--\r\n",
+            "--XyZ\r\nContent-Disposition: form-data\r\n\r\nx\r\n--XyZ--\r\n",
+            "--XyZ\r\nContent-Disposition: form-data; name=\"\"\r\n\r\nx\r\n--XyZ--\r\n",
+            "--XyZ\r\nContent-Disposition: form-data; filename=\"a.jpg\"\r\nContent-Type: image/jpeg\r\n\r\nx\r\n--XyZ--\r\n",
+            named + "--XyZ\r\n\r\nx\r\n--XyZ--\r\n",
+            named + "--XyZ\r\nContent-Disposition: form-data; name=\"img\"\r\nContent-Ty",
+        })
+        EXPECT_TRUE(reply("/up", body).starts_with("HTTP/1.1 400")) << body;
+
+    const auto whole =
+        reply("/up", named + "--XyZ\r\nContent-Disposition: form-data; name=\"img\"; filename=\"a.jpg\"\r\n"
+                             "Content-Type: image/jpeg\r\n\r\nx\r\n--XyZ--\r\n");
+    EXPECT_TRUE(whole.starts_with("HTTP/1.1 200")) << whole;
+    EXPECT_TRUE(whole.ends_with("\r\n\r\nid=ann\nimg=x\n")) << whole;
+}
+
+TEST_F(Forms, AFailureInTheHandlerIsAnswered500AndSaidInOneLine) {
+    testing::internal::CaptureStderr();
+    const auto answer = reply("/fails", "");
+    const auto said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 500")) << answer;
+    EXPECT_EQ(answer.find("disk"), std::string::npos) << "not shown to the client";
+    EXPECT_NE(said.find("the disk went away"), std::string::npos) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 } // namespace
