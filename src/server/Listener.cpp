@@ -27,6 +27,8 @@ constexpr std::size_t MAX_POST_PATH = 256;
 /// Enough for the fifty thumbnails that the ranking asks for at once, from each of a few players behind one address.
 constexpr unsigned PER_ADDRESS = 128;
 constexpr unsigned MOST_CONNECTIONS = 4096;
+/// Connections that have been cut at the caps but that the library has yet to close, which it counts still.
+constexpr unsigned CUT_NOT_CLOSED = 64;
 /// Files kept for the database, the pictures and the library's own.
 constexpr rlim_t OTHER_FILES = 64;
 /// Threads that read, write and answer. While an answer waits for the database, which answers one at a time, the
@@ -202,7 +204,7 @@ int portOf(int socket) {
 unsigned connectionLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    const auto room = files.rlim_cur > OTHER_FILES ? files.rlim_cur - OTHER_FILES : 1;
+    const auto room = files.rlim_cur > OTHER_FILES + CUT_NOT_CLOSED ? files.rlim_cur - OTHER_FILES - CUT_NOT_CLOSED : 1;
     return static_cast<unsigned>(std::min<rlim_t>(MOST_CONNECTIONS, room));
 }
 
@@ -235,6 +237,7 @@ struct Listener::Callbacks {
             const bool get = std::strcmp(method, "GET") == 0;
             const bool post = std::strcmp(method, "POST") == 0;
             Request request{.post = post, .path = url, .origin = "http://" + headerOf(connection, "Host")};
+            listener._caps.headRead(socketOf(connection));
             if (get) {
                 mhd().getConnectionValues(connection, MHD_GET_ARGUMENT_KIND, addArgument, &request.fields);
                 return send(listener, connection, listener.handle(request));
@@ -255,6 +258,7 @@ struct Listener::Callbacks {
             *uploadSize = 0;
             return exchange.received <= MAX_DISCARDED ? MHD_YES : MHD_NO;
         }
+        listener._caps.whole(socketOf(connection));
         return send(listener, connection, finish(listener, exchange));
     }
 
@@ -309,7 +313,9 @@ struct Listener::Callbacks {
     }
 
     static MHD_Result send(Listener& listener, MHD_Connection* connection, const Reply& reply) {
-        listener._cutoffs.answering(socketOf(connection));
+        const int socket = socketOf(connection);
+        listener._caps.whole(socket);
+        listener._cutoffs.answering(socket);
         auto* response = mhd().createResponseFromBuffer(reply.body.size(), const_cast<char*>(reply.body.data()),
                                                         MHD_RESPMEM_MUST_COPY);
         if (response == nullptr)
@@ -336,14 +342,17 @@ struct Listener::Callbacks {
 
     static void connected(void* self, MHD_Connection* connection, void** /*context*/,
                           MHD_ConnectionNotificationCode change) {
-        auto& cutoffs = static_cast<Listener*>(self)->_cutoffs;
+        auto& listener = *static_cast<Listener*>(self);
         const int socket = socketOf(connection);
         const bool started = change == MHD_CONNECTION_NOTIFY_STARTED;
         const bool kept = guarded("a connection was cut off", false, [&] {
-            if (started)
-                cutoffs.opened(socket);
-            else
-                cutoffs.closed(socket);
+            if (started) {
+                listener._cutoffs.opened(socket);
+                listener._caps.opened(socket);
+            } else {
+                listener._caps.closed(socket);
+                listener._cutoffs.closed(socket);
+            }
             return true;
         });
         // A connection without its deadline could be held open for ever.
@@ -357,7 +366,8 @@ struct Listener::Callbacks {
 };
 
 Listener::Listener(const std::string& host, int port, Handler handler, Deadlines deadlines)
-    : _handler(std::move(handler)), _cutoffs(deadlines), _daemon(nullptr, stopDaemon) {
+    : _handler(std::move(handler)), _cutoffs(deadlines), _caps(connectionLimit(), PER_ADDRESS),
+      _daemon(nullptr, stopDaemon) {
     mhd(); // Before the socket, which a missing library would leave open.
     int family = AF_INET;
     const int socket = listeningSocket(host, port, family);
@@ -371,10 +381,10 @@ Listener::Listener(const std::string& host, int port, Handler handler, Deadlines
         flags |= MHD_USE_IPv6;
     _daemon.reset(mhd().startDaemon(flags, 0, nullptr, nullptr, &Callbacks::answer, this, MHD_OPTION_LISTEN_SOCKET,
                                     socket, MHD_OPTION_THREAD_POOL_SIZE, THREADS, MHD_OPTION_CONNECTION_LIMIT,
-                                    connectionLimit(), MHD_OPTION_PER_IP_CONNECTION_LIMIT, PER_ADDRESS,
-                                    MHD_OPTION_CONNECTION_TIMEOUT, idle, MHD_OPTION_NOTIFY_COMPLETED,
-                                    &Callbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::connected,
-                                    this, MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::unescape, this, MHD_OPTION_END));
+                                    connectionLimit() + CUT_NOT_CLOSED, MHD_OPTION_CONNECTION_TIMEOUT, idle,
+                                    MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::completed, this,
+                                    MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::connected, this,
+                                    MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::unescape, this, MHD_OPTION_END));
     if (!_daemon) {
         ::close(socket);
         throw std::runtime_error{"cannot serve on " + host + ":" + std::to_string(port)};
