@@ -32,7 +32,8 @@ private:
     /// What the library calls, beside it.
     struct Callbacks;
 
-    /// The handler's reply; what it throws is answered with status 500 and not shown to the client.
+    /// The handler's reply; what it throws is answered with status 500, not shown to the client but said in one
+    /// line on the standard error.
     Reply handle(const Request& request) const;
 
     Handler _handler;
