@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -84,13 +85,15 @@ public:
         const sockaddr_in address{.sin_family = AF_INET,
                                   .sin_port = htons(static_cast<std::uint16_t>(_port)),
                                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (client < 0 || connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (client < 0 || !connected(client, address)) {
             std::perror("cannot reach the server");
             std::abort();
         }
         // The server may answer and hang up before it has read everything.
         for (std::size_t sent = 0; sent < request.size();) {
             const auto count = ::send(client, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (count < 0 && errno == EINTR)
+                continue;
             if (count <= 0)
                 break;
             sent += static_cast<std::size_t>(count);
@@ -104,6 +107,22 @@ public:
     }
 
 private:
+    /// Whether the client has reached the server. The fuzzer's own timer interrupts what blocks now and then, so each
+    /// call here that blocks is tried again when it is interrupted.
+    static bool connected(int client, const sockaddr_in& address) {
+        if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+        // The connection goes on being made.
+        for (pollfd watched{.fd = client, .events = POLLOUT}; poll(&watched, 1, -1) < 0;)
+            if (errno != EINTR)
+                return false;
+        int error = 0;
+        socklen_t size = sizeof error;
+        return getsockopt(client, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+
     /// Until the server's end of the connection holds nothing unread, or has gone, or the server has answered.
     static void awaitRead(int client) {
         const auto until = Clock::now() + 1s;
@@ -150,6 +169,8 @@ private:
                 continue;
             char buffer[16384];
             const auto count = recv(client, buffer, sizeof buffer, 0);
+            if (count < 0 && errno == EINTR)
+                continue;
             if (count <= 0)
                 return reply;
             reply.append(buffer, static_cast<std::size_t>(count));
