@@ -246,7 +246,7 @@ TEST(Caps, AConnectionWhoseRequestIsWholeIsNotCutForAnother) {
                             PATIENT};
     const auto address = "http://127.0.0.1:" + std::to_string(listener.port());
     auto held = std::async(std::launch::async, [&] {
-        return replyWithin(address, "127.0.0.2", "POST /held HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 120s);
+        return replyWithin(address, "127.0.0.2", "POST /held HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 120s);
     });
     ASSERT_EQ(taken.get_future().wait_for(60s), std::future_status::ready);
 
