@@ -5,9 +5,11 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -25,6 +27,8 @@ constexpr std::size_t MAX_POST_PATH = 256;
 /// Enough for the fifty thumbnails that the ranking asks for at once, from each of a few players behind one address.
 constexpr unsigned PER_ADDRESS = 128;
 constexpr unsigned MOST_CONNECTIONS = 4096;
+/// Connections that have been cut at the caps but that the library has yet to close, which it counts still.
+constexpr unsigned CUT_NOT_CLOSED = 64;
 /// Files kept for the database, the pictures and the library's own.
 constexpr rlim_t OTHER_FILES = 64;
 /// Threads that read, write and answer. While an answer waits for the database, which answers one at a time, the
@@ -83,6 +87,33 @@ void addFormFields(std::string_view form, std::map<std::string, std::string>& fi
         const auto equals = std::min(pair.find('='), pair.size());
         fields.emplace(decoded(pair.substr(0, equals)), decoded(pair.substr(std::min(equals + 1, pair.size()))));
     }
+}
+
+/// One line on the standard error, which is the server's log. It allocates nothing, as it is said where nothing may
+/// throw, and what a client sent cannot begin a line of its own.
+void say(const char* what, const char* why) noexcept {
+    flockfile(stderr);
+    std::fputs("server: ", stderr);
+    std::fputs(what, stderr);
+    std::fputs(": ", stderr);
+    for (const char* at = why; *at != '\0'; ++at)
+        std::fputc(static_cast<unsigned char>(*at) < ' ' || *at == '\x7F' ? '?' : *at, stderr);
+    std::fputc('\n', stderr);
+    funlockfile(stderr);
+}
+
+/// Runs what the library calls back. An exception must not pass through the library's frames, so what it throws is
+/// said in one line and `failed` is returned instead.
+template <typename Result, typename Work>
+Result guarded(const char* what, Result failed, Work&& work) noexcept {
+    try {
+        return std::forward<Work>(work)();
+    } catch (const std::exception& error) {
+        say(what, error.what());
+    } catch (...) {
+        say(what, "an exception of no known kind");
+    }
+    return failed;
 }
 
 /// The protocol library is opened with the first server, not linked: it brings the cipher libraries, which held the
@@ -173,7 +204,7 @@ int portOf(int socket) {
 unsigned connectionLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    const auto room = files.rlim_cur > OTHER_FILES ? files.rlim_cur - OTHER_FILES : 1;
+    const auto room = files.rlim_cur > OTHER_FILES + CUT_NOT_CLOSED ? files.rlim_cur - OTHER_FILES - CUT_NOT_CLOSED : 1;
     return static_cast<unsigned>(std::min<rlim_t>(MOST_CONNECTIONS, room));
 }
 
@@ -191,12 +222,22 @@ struct Listener::Callbacks {
     };
 
     static MHD_Result answer(void* self, MHD_Connection* connection, const char* url, const char* method,
-                             const char* /*version*/, const char* upload, std::size_t* uploadSize, void** state) {
+                             const char* version, const char* upload, std::size_t* uploadSize, void** state) {
+        // Refusing closes the connection, and the library then calls `completed`.
+        return guarded("a request was cut off", MHD_NO, [&] {
+            return answerOrThrow(self, connection, url, method, version, upload, uploadSize, state);
+        });
+    }
+
+    static MHD_Result answerOrThrow(void* self, MHD_Connection* connection, const char* url, const char* method,
+                                    const char* /*version*/, const char* upload, std::size_t* uploadSize,
+                                    void** state) {
         auto& listener = *static_cast<Listener*>(self);
         if (*state == nullptr) {
             const bool get = std::strcmp(method, "GET") == 0;
             const bool post = std::strcmp(method, "POST") == 0;
             Request request{.post = post, .path = url, .origin = "http://" + headerOf(connection, "Host")};
+            listener._caps.headRead(socketOf(connection));
             if (get) {
                 mhd().getConnectionValues(connection, MHD_GET_ARGUMENT_KIND, addArgument, &request.fields);
                 return send(listener, connection, listener.handle(request));
@@ -217,6 +258,7 @@ struct Listener::Callbacks {
             *uploadSize = 0;
             return exchange.received <= MAX_DISCARDED ? MHD_YES : MHD_NO;
         }
+        listener._caps.whole(socketOf(connection));
         return send(listener, connection, finish(listener, exchange));
     }
 
@@ -243,23 +285,37 @@ struct Listener::Callbacks {
     }
 
     static MHD_Result addArgument(void* fields, MHD_ValueKind /*kind*/, const char* name, const char* value) {
-        static_cast<std::map<std::string, std::string>*>(fields)->emplace(name, value == nullptr ? "" : value);
-        return MHD_YES;
+        return guarded("a query was not read", MHD_NO, [&] {
+            static_cast<std::map<std::string, std::string>*>(fields)->emplace(name == nullptr ? "" : name,
+                                                                              value == nullptr ? "" : value);
+            return MHD_YES;
+        });
     }
 
+    /// Refusing a part stops the form, which is then answered with status 400.
     static MHD_Result addPart(void* state, MHD_ValueKind /*kind*/, const char* name, const char* /*filename*/,
                               const char* /*type*/, const char* /*encoding*/, const char* data, std::uint64_t offset,
                               std::size_t size) {
-        auto& exchange = *static_cast<Exchange*>(state);
-        if (offset == 0) {
-            exchange.part = &exchange.request.fields[name];
-            exchange.part->clear();
-        }
-        exchange.part->append(data, size);
-        return MHD_YES;
+        return guarded("a form was not read", MHD_NO, [&] {
+            auto& exchange = *static_cast<Exchange*>(state);
+            if (offset == 0) {
+                // No game of ours sends a part without a name, and there would be no field to put it in.
+                if (name == nullptr || *name == '\0')
+                    return MHD_NO;
+                exchange.part = &exchange.request.fields[name];
+                exchange.part->clear();
+            }
+            if (exchange.part == nullptr)
+                return MHD_NO;
+            exchange.part->append(data, size);
+            return MHD_YES;
+        });
     }
 
     static MHD_Result send(Listener& listener, MHD_Connection* connection, const Reply& reply) {
+        const int socket = socketOf(connection);
+        listener._caps.whole(socket);
+        listener._cutoffs.answering(socket);
         auto* response = mhd().createResponseFromBuffer(reply.body.size(), const_cast<char*>(reply.body.data()),
                                                         MHD_RESPMEM_MUST_COPY);
         if (response == nullptr)
@@ -268,14 +324,13 @@ struct Listener::Callbacks {
         mhd().addResponseHeader(response, "X-Content-Type-Options", "nosniff");
         // The unread rest of a refused body must not be taken for the next request.
         mhd().addResponseHeader(response, MHD_HTTP_HEADER_CONNECTION, "close");
-        listener._cutoffs.answering(socketOf(connection));
         const auto queued = mhd().queueResponse(connection, static_cast<unsigned>(reply.status), response);
         mhd().destroyResponse(response);
         return queued;
     }
 
     static void completed(void* /*self*/, MHD_Connection* /*connection*/, void** state,
-                          MHD_RequestTerminationCode /*why*/) {
+                          MHD_RequestTerminationCode /*why*/) noexcept {
         auto* exchange = static_cast<Exchange*>(*state);
         if (exchange == nullptr)
             return;
@@ -287,21 +342,32 @@ struct Listener::Callbacks {
 
     static void connected(void* self, MHD_Connection* connection, void** /*context*/,
                           MHD_ConnectionNotificationCode change) {
-        auto& cutoffs = static_cast<Listener*>(self)->_cutoffs;
+        auto& listener = *static_cast<Listener*>(self);
         const int socket = socketOf(connection);
-        if (change == MHD_CONNECTION_NOTIFY_STARTED)
-            cutoffs.opened(socket);
-        else
-            cutoffs.closed(socket);
+        const bool started = change == MHD_CONNECTION_NOTIFY_STARTED;
+        const bool kept = guarded("a connection was cut off", false, [&] {
+            if (started) {
+                listener._cutoffs.opened(socket);
+                listener._caps.opened(socket);
+            } else {
+                listener._caps.closed(socket);
+                listener._cutoffs.closed(socket);
+            }
+            return true;
+        });
+        // A connection without its deadline could be held open for ever.
+        if (started && !kept)
+            ::shutdown(socket, SHUT_RDWR);
     }
 
-    static std::size_t unescape(void* /*self*/, MHD_Connection* /*connection*/, char* text) {
+    static std::size_t unescape(void* /*self*/, MHD_Connection* /*connection*/, char* text) noexcept {
         return decodeInPlace(text);
     }
 };
 
 Listener::Listener(const std::string& host, int port, Handler handler, Deadlines deadlines)
-    : _handler(std::move(handler)), _cutoffs(deadlines), _daemon(nullptr, stopDaemon) {
+    : _handler(std::move(handler)), _cutoffs(deadlines), _caps(connectionLimit(), PER_ADDRESS),
+      _daemon(nullptr, stopDaemon) {
     mhd(); // Before the socket, which a missing library would leave open.
     int family = AF_INET;
     const int socket = listeningSocket(host, port, family);
@@ -315,10 +381,10 @@ Listener::Listener(const std::string& host, int port, Handler handler, Deadlines
         flags |= MHD_USE_IPv6;
     _daemon.reset(mhd().startDaemon(flags, 0, nullptr, nullptr, &Callbacks::answer, this, MHD_OPTION_LISTEN_SOCKET,
                                     socket, MHD_OPTION_THREAD_POOL_SIZE, THREADS, MHD_OPTION_CONNECTION_LIMIT,
-                                    connectionLimit(), MHD_OPTION_PER_IP_CONNECTION_LIMIT, PER_ADDRESS,
-                                    MHD_OPTION_CONNECTION_TIMEOUT, idle, MHD_OPTION_NOTIFY_COMPLETED,
-                                    &Callbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::connected,
-                                    this, MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::unescape, this, MHD_OPTION_END));
+                                    connectionLimit() + CUT_NOT_CLOSED, MHD_OPTION_CONNECTION_TIMEOUT, idle,
+                                    MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::completed, this,
+                                    MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::connected, this,
+                                    MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::unescape, this, MHD_OPTION_END));
     if (!_daemon) {
         ::close(socket);
         throw std::runtime_error{"cannot serve on " + host + ":" + std::to_string(port)};
@@ -330,9 +396,12 @@ Listener::~Listener() = default;
 Reply Listener::handle(const Request& request) const {
     try {
         return _handler(request);
+    } catch (const std::exception& error) {
+        say("a request was answered with status 500", error.what());
     } catch (...) {
-        return {.status = 500};
+        say("a request was answered with status 500", "an exception of no known kind");
     }
+    return {.status = 500};
 }
 
 } // namespace server
