@@ -33,6 +33,17 @@ protected:
         return false;
     }
 
+    /// Whether the game, started in English on the data folder `home`, reaches the title that `title` shows.
+    [[nodiscard]] bool reachesTitle(const test::TempDir& home, const Sight& title) const {
+        test::Process game{
+            screen.commandOn({"LC_ALL=en_US.UTF-8", "LANG=en_US.UTF-8", "LANGUAGE=", "SDL_AUDIODRIVER=dummy",
+                              std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir", home.path()})};
+        bool started = false;
+        for (const auto deadline = Clock::now() + 60s; !started && !game.status() && Clock::now() < deadline;)
+            started = soon([&] { return sees(title); });
+        return started;
+    }
+
     test::VirtualScreen screen;
 };
 
@@ -139,13 +150,7 @@ TEST_F(Window, AGameWhoseServerRecordsAreDamagedStillStarts) {
     const Sight title = sightOf("moregameBtn");
     const test::TempDir home;
     home.write("server/server.db", "no database");
-    test::Process game{
-        screen.commandOn({"LC_ALL=en_US.UTF-8", "LANG=en_US.UTF-8", "LANGUAGE=", "SDL_AUDIODRIVER=dummy",
-                          std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir", home.path()})};
-    bool started = false;
-    for (const auto deadline = Clock::now() + 60s; !started && !game.status() && Clock::now() < deadline;)
-        started = soon([&] { return sees(title); });
-    EXPECT_TRUE(started);
+    EXPECT_TRUE(reachesTitle(home, title));
     EXPECT_EQ(home.read("server/server.db.damaged"), "no database");
 }
 
@@ -155,13 +160,7 @@ TEST_F(Window, AGameWithFilesWhereItsFoldersShouldBeStillStarts) {
     const test::TempDir home;
     home.write("storage", "an old save");
     home.write("server", "old records");
-    test::Process game{
-        screen.commandOn({"LC_ALL=en_US.UTF-8", "LANG=en_US.UTF-8", "LANGUAGE=", "SDL_AUDIODRIVER=dummy",
-                          std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir", home.path()})};
-    bool started = false;
-    for (const auto deadline = Clock::now() + 60s; !started && !game.status() && Clock::now() < deadline;)
-        started = soon([&] { return sees(title); });
-    EXPECT_TRUE(started);
+    EXPECT_TRUE(reachesTitle(home, title));
     EXPECT_EQ(home.read("storage.damaged"), "an old save");
     EXPECT_EQ(home.read("server.damaged"), "old records");
     EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/storage"));
