@@ -152,7 +152,8 @@ TEST_F(Baker, OutlinesAPictureThatAsksCloselyAroundAllItsInkWithoutOverlap) {
     const engine::Texture tier = atlas("rigs/Etc").all().front();
     EXPECT_FALSE(tier.opaqueInside().empty());
     ASSERT_FALSE(tier.outlines().empty());
-    EXPECT_TRUE(engine::bandsAround(tier.outlines(), tier.opaqueInside()));
+    std::vector<engine::Band> around;
+    EXPECT_TRUE(engine::bandsAround(tier.outlines(), tier.opaqueInside(), around));
 
     const engine::Texture pop = png.texture("pop0000");
     const auto& outlines = pop.outlines();

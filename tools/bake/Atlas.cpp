@@ -65,11 +65,12 @@ std::optional<std::vector<Outline>> outlinesFor(const Picture& picture, const Bi
         // As the game lays it: laid texel on pixel, the inside takes in a pixel all round.
         const Rect laid = Rect{inside.x - 1, inside.y - 1, inside.width + 2, inside.height + 2}.intersection(
             {0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height())});
-        const auto around = engine::bandsAround(outlines, inside);
-        if (!around || !engine::bandsAround(outlines, laid))
+        std::vector<Outline> aroundLaid;
+        std::vector<Outline> around;
+        if (!engine::bandsAround(outlines, laid, aroundLaid) || !engine::bandsAround(outlines, inside, around))
             return std::nullopt;
         otherwise = whole - static_cast<double>(inside.width) * inside.height + 9 * PIXELS_PER_OUTLINE;
-        cost = costOf(*around) + PIXELS_PER_OUTLINE;
+        cost = costOf(around) + PIXELS_PER_OUTLINE;
     }
     if (cost >= otherwise)
         return std::nullopt;

@@ -24,8 +24,8 @@ float across(Point top, Point bottom, float y, float out) {
 
 } // namespace
 
-std::optional<std::vector<Band>> bandsAround(std::span<const Band> bands, const Rect& inside) {
-    std::vector<Band> pieces;
+bool bandsAround(std::span<const Band> bands, const Rect& inside, std::vector<Band>& pieces) {
+    pieces.clear();
     for (const Band& band : bands) {
         const auto& [topLeft, topRight, bottomRight, bottomLeft] = band;
         const float top = std::max(topLeft.y, inside.y);
@@ -40,7 +40,7 @@ std::optional<std::vector<Band>> bandsAround(std::span<const Band> bands, const 
         const Point lowerLeft{across(topLeft, bottomLeft, bottom, -1), bottom};
         const Point lowerRight{across(topRight, bottomRight, bottom, 1), bottom};
         if (std::max(upperLeft.x, lowerLeft.x) > inside.x || std::min(upperRight.x, lowerRight.x) < inside.right())
-            return std::nullopt;
+            return false;
         if (top > topLeft.y)
             pieces.push_back({topLeft, topRight, upperRight, upperLeft});
         if (upperLeft.x < inside.x || lowerLeft.x < inside.x)
@@ -50,7 +50,7 @@ std::optional<std::vector<Band>> bandsAround(std::span<const Band> bands, const 
         if (bottom < bottomLeft.y)
             pieces.push_back({lowerLeft, lowerRight, bottomRight, bottomLeft});
     }
-    return pieces;
+    return true;
 }
 
 } // namespace engine

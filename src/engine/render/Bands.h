@@ -3,7 +3,6 @@
 #include "engine/core/Geometry.h"
 
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,7 +14,8 @@ using Band = std::array<Point, 4>;
 /// What is left of the bands outside a rectangle, such as a picture's opaque inside that is drawn on its own: each band
 /// that reaches its rows is cut level along its top and bottom and upright along its sides. The pieces share the
 /// corners of the cuts with one another, and the rectangle's sides with it, so that laid level nothing falls between
-/// them. None where a band reaches into the rectangle without spanning it across, as what is left would not be quads.
-[[nodiscard]] std::optional<std::vector<Band>> bandsAround(std::span<const Band> bands, const Rect& inside);
+/// them. False where a band reaches into the rectangle without spanning it across, as what is left would not be quads.
+/// The pieces replace what `pieces` held, which keeps its memory.
+[[nodiscard]] bool bandsAround(std::span<const Band> bands, const Rect& inside, std::vector<Band>& pieces);
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/render/Painter.h"
 
-#include "engine/render/Bands.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePage.h"
 
@@ -125,12 +124,11 @@ void Painter::drawImage(const Texture& texture, const Rect& place, const DrawSta
         // lies level: the pieces meet its sides part way along, which only a level edge keeps free of seams. Turned,
         // the outlines are drawn whole.
         const Rect inside = texture.opaqueInside().empty() || !level ? Rect{} : insideAsLaid();
-        const auto around = bandsAround(texture.outlines(), inside);
-        if (around || texture.opaqueInside().empty()) {
+        if (inside.empty() || bandsAround(texture.outlines(), inside, _bands)) {
             const Pixel colour = vertexColour(tint, state);
             if (colour == Pixel{})
                 return;
-            for (const Band& outline : around ? *around : texture.outlines()) {
+            for (const Band& outline : inside.empty() ? std::span{texture.outlines()} : std::span{_bands}) {
                 DrawList::Corners corners{};
                 for (std::size_t corner = 0; corner < outline.size(); ++corner) {
                     const Point at = outline[corner];
