@@ -22,8 +22,10 @@ namespace {
 
 using namespace bench;
 
-/// The longest frame gap allowed on two cores. See measurePinnedFrameGaps.
-constexpr double PINNED_TO_TWO_LIMIT = 80;
+/// The longest frame gap allowed on two cores: the three frames allowed on four, and one more. Held to two cores the
+/// floor's own longest gap was 10.8 ms against 5.6 on four, as the rasteriser's thread, the decoding workers and the
+/// game's take turns at two cores; a frame of the game may wait a turn longer, and no longer.
+constexpr double PINNED_TO_TWO_LIMIT = 67;
 
 struct Group {
     std::string name;
