@@ -9,8 +9,16 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 
+#include "support/Process.h"
+#include "support/TempDir.h"
+
 #include <SDL.h>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sched.h>
+#include <stdexcept>
 #include <thread>
 
 namespace bench {
@@ -120,6 +128,45 @@ void measureFrameGaps(Report& report) {
     play.change(ChangeScreenId::FriendToGame);
     report.add("floor_longest_frame_gap_ms", floorGap);
     report.add("longest_frame_gap_ms", play.longestGap(), 50);
+}
+
+int pinTo(int cores) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        throw std::runtime_error("cannot read which cores the bench may use");
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    int count = 0;
+    for (int core = 0; core < CPU_SETSIZE && count < cores; ++core) {
+        if (CPU_ISSET(core, &allowed)) {
+            CPU_SET(core, &chosen);
+            ++count;
+        }
+    }
+    if (count == 0 || sched_setaffinity(0, sizeof chosen, &chosen) != 0)
+        throw std::runtime_error("cannot hold the bench to " + std::to_string(cores) + " cores");
+    return count;
+}
+
+void measurePinnedFrameGaps(Report& report, int cores, double limit) {
+    const test::TempDir dir;
+    const std::string figures = dir.path() + "/figures.json";
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    const int status = test::Process{{program, PINNED_OPTION, std::to_string(cores), "--json", figures}}.wait();
+    if (status != 0)
+        throw std::runtime_error("the gaps on " + std::to_string(cores) + " cores were not measured: the bench held " +
+                                 "to them ended with " + std::to_string(status));
+    std::ifstream file{figures};
+    const auto measured = nlohmann::json::parse(file, nullptr, false);
+    if (!measured.is_object() || !measured.contains("longest_frame_gap_ms") || !measured.contains("cores") ||
+        !measured.contains("threads"))
+        throw std::runtime_error("the bench held to " + std::to_string(cores) + " cores wrote no gaps");
+    const std::string on = "_on_" + std::to_string(cores) + "_cores";
+    report.add("cores_held" + on, measured["cores"].get<double>());
+    report.add("threads" + on, measured["threads"].get<double>());
+    report.add("floor_longest_frame_gap" + on + "_ms", measured["floor_longest_frame_gap_ms"].get<double>());
+    report.add("longest_frame_gap" + on + "_ms", measured["longest_frame_gap_ms"].get<double>(), limit);
 }
 
 } // namespace bench

@@ -12,9 +12,17 @@ void Report::add(std::string key, double value, std::optional<double> limit) {
         _listener(_figures.back().key);
 }
 
+std::vector<std::string> Report::missed() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value, limit] : _figures)
+        if (limit && !(value <= *limit))
+            keys.push_back(key);
+    return keys;
+}
+
 void Report::print() const {
     for (const auto& [key, value, limit] : _figures) {
-        std::printf("%-36s %9.3f", key.c_str(), value);
+        std::printf("%-40s %9.3f", key.c_str(), value);
         if (limit)
             std::printf("   at most %-5g %s", *limit, value <= *limit ? "" : "MISSED");
         std::putchar('\n');

@@ -14,6 +14,9 @@ public:
     /// Told of each figure as it is added.
     void onFigure(std::function<void(const std::string& key)> listener) { _listener = std::move(listener); }
 
+    /// The figures over their limits, by name.
+    [[nodiscard]] std::vector<std::string> missed() const;
+
     void print() const;
     void writeJson(const std::string& path) const;
 

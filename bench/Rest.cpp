@@ -2,6 +2,7 @@
 
 #include "bench/Floor.h"
 #include "bench/Play.h"
+#include "bench/Race.h"
 #include "bench/Report.h"
 #include "desktop/Pacer.h"
 #include "engine/Compositor.h"
@@ -21,7 +22,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto SPELL = 2s;
+constexpr auto SPELL = 1s;
 
 /// What the loop does each turn; each may be nothing.
 struct Turn {
@@ -58,18 +59,24 @@ double runSpell(const Turn& turn) {
     return (processorTime() - before).count();
 }
 
-/// Over as many seconds of each, by turns.
-double shareOverBase(const Turn& measured, const Turn& base, int spells, Report& report, const std::string& name) {
-    double spent = 0;
-    double baseSpent = 0;
-    for (int spell = 0; spell < spells; ++spell) {
-        spent += runSpell(measured);
-        baseSpent += runSpell(base);
+/// In rounds of a spell of each, taking turns at going first, so that whatever else the machine is doing weighs on
+/// both alike: the median of the rounds' ratios.
+double shareOverBase(const Turn& measured, const Turn& base, int rounds, Report& report, const std::string& name) {
+    std::vector<double> spent;
+    std::vector<double> baseSpent;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const bool measuredFirst = round % 2 == 0;
+        const double first = runSpell(measuredFirst ? measured : base);
+        const double second = runSpell(measuredFirst ? base : measured);
+        spent.push_back(measuredFirst ? first : second);
+        baseSpent.push_back(measuredFirst ? second : first);
+        ratios.push_back(spent.back() / baseSpent.back());
     }
-    const double seconds = std::chrono::duration<double>{SPELL}.count() * spells;
-    report.add(name + "_processor_percent", 100 * spent / seconds);
-    report.add(name + "_base_processor_percent", 100 * baseSpent / seconds);
-    return spent / baseSpent;
+    const double seconds = std::chrono::duration<double>{SPELL}.count();
+    report.add(name + "_processor_percent", 100 * median(spent) / seconds);
+    report.add(name + "_base_processor_percent", 100 * median(baseSpent) / seconds);
+    return median(ratios);
 }
 
 /// Shows the frame, if it would look different, and waits until the driver has drawn it, as a window's swap would
@@ -137,12 +144,12 @@ void measureRest(Report& report) {
         board.enterHub();
         board.change(game::ChangeScreenId::GameToBoard);
         comeToRest(board, 15s);
-        report.add("rest_processor_vs_floor", shareOverBase(playing(board), emptyWindow, 10, report, "rest"), 1.1);
+        report.add("rest_processor_vs_floor", shareOverBase(playing(board), emptyWindow, 21, report, "rest"), 1.1);
     }
     Play title;
     title.startAtTitle();
     comeToRest(title, 10s);
-    report.add("title_processor_vs_floor", shareOverBase(playing(title), floorWindow, 5, report, "title_idle"), 2.2);
+    report.add("title_processor_vs_floor", shareOverBase(playing(title), floorWindow, 11, report, "title_idle"), 2.2);
     report.add("title_blended_screens", blendedScreens(title), 2.0);
 }
 

@@ -15,11 +15,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
 
 using namespace bench;
+
+/// The longest frame gap allowed on two cores: the three frames allowed on four, and one more. Held to two cores the
+/// floor's own longest gap was 10.8 ms against 5.6 on four, as the rasteriser's thread, the decoding workers and the
+/// game's take turns at two cores; a frame of the game may wait a turn longer, and no longer.
+constexpr double PINNED_TO_TWO_LIMIT = 67;
 
 struct Group {
     std::string name;
@@ -35,7 +41,13 @@ const std::vector<Group> GROUPS{
     {"rest", measureRest, 30},
     {"screens", measureScreens, 30},
     {"reference", measureReferenceScene, 10},
-    {"gaps", measureFrameGaps, 20},
+    {"gaps",
+     [](Report& report) {
+         measureFrameGaps(report);
+         measurePinnedFrameGaps(report, 4, 50);
+         measurePinnedFrameGaps(report, 2, PINNED_TO_TWO_LIMIT);
+     },
+     60},
 };
 
 /// Which group and figure the bench is at and about how long is left: on a terminal one line that is rewritten,
@@ -131,21 +143,45 @@ Report measure(const std::string& only) {
     return report;
 }
 
+/// The process's threads, the driver's among them.
+double threadCount() {
+    const std::filesystem::directory_iterator tasks{"/proc/self/task"};
+    return static_cast<double>(std::distance(begin(tasks), end(tasks)));
+}
+
+/// Only the gaps, held to so many cores from the start.
+Report measurePinned(int cores) {
+    Report report;
+    report.add("cores", pinTo(cores));
+    test::Harness::window();
+    measureFrameGaps(report);
+    report.add("threads", threadCount());
+    return report;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     desktop::tuneHeap();
     std::string json;
     std::string only;
+    int pinned = 0;
     CLI::App app{"Measures the game's speed and memory, each figure beside its base."};
     try {
         app.add_option("--json", json, "Also write the figures here")->type_name("FILE");
         app.add_option("--only", only, "One group of figures")->check(CLI::IsMember(groupNames()));
+        app.add_option(PINNED_OPTION, pinned)->group("")->check(CLI::PositiveNumber);
         app.parse(argc, argv);
-        const Report report = measure(only);
-        report.print();
+        const Report report = pinned > 0 ? measurePinned(pinned) : measure(only);
+        if (pinned == 0)
+            report.print();
         if (!json.empty())
             report.writeJson(json);
+        // Held to some cores, the bench only measures: the run that asked for the figures weighs them.
+        if (const auto missed = report.missed(); pinned == 0 && !missed.empty()) {
+            std::fprintf(stderr, "dorva-bench: %zu of the limits missed\n", missed.size());
+            return 2;
+        }
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const std::exception& error) {

@@ -1,4 +1,5 @@
 #include "engine/core/Scheduler.h"
+#include "engine/render/Bands.h"
 #include "engine/render/Bitmap.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/ArmatureFactory.h"
@@ -142,13 +143,17 @@ TEST_F(Baker, OutlinesAPictureThatAsksCloselyAroundAllItsInkWithoutOverlap) {
                         <picture name="asked" box="0 0 10 20" draw="#tile" outline="yes"/>
                       </atlas>
                       <rig set="Etc" outline="yes"><armature name="cake">
-                        <bone name="Tier"><part><path d="M0 0H240V240H0Z" fill="#F00" fill-opacity="0.5"/>
+                        <bone name="Tier"><part><rect width="240" height="240" rx="20" fill="#F00" fill-opacity="0.5"/>
                           <path d="M20 20H220V220H20Z" fill="#F00"/></part></bone></armature></rig>)xml");
     ASSERT_TRUE(bake()) << read("errors");
     const TextureAtlas png = atlas("atlases/Png");
     EXPECT_TRUE(png.texture("asked0000").outlines().empty()) << "an opaque picture is better drawn unblended";
-    EXPECT_TRUE(atlas("rigs/Etc").all().front().outlines().empty()) << "so is an opaque inside";
-    EXPECT_FALSE(atlas("rigs/Etc").all().front().opaqueInside().empty());
+    // A rounded tier keeps its opaque inside, drawn unblended, and blends only its rim within the outlines.
+    const engine::Texture tier = atlas("rigs/Etc").all().front();
+    EXPECT_FALSE(tier.opaqueInside().empty());
+    ASSERT_FALSE(tier.outlines().empty());
+    std::vector<engine::Band> around;
+    EXPECT_TRUE(engine::bandsAround(tier.outlines(), tier.opaqueInside(), around));
 
     const engine::Texture pop = png.texture("pop0000");
     const auto& outlines = pop.outlines();

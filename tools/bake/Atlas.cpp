@@ -3,6 +3,7 @@
 #include "bake/Outlines.h"
 #include "bake/Pieces.h"
 
+#include "engine/render/Bands.h"
 #include "engine/render/Codec.h"
 
 #include <algorithm>
@@ -47,18 +48,38 @@ bool isOpaque(const Bitmap& pixels) {
 }
 
 /// Outlines for a picture that asks for them, where they blend fewer pixels than its pieces or its whole would, by
-/// more than their quads cost. One that has an opaque inside keeps it, as that is not blended at all.
+/// more than their quads cost. One that has an opaque inside keeps it, drawn on its own, with the pieces of the
+/// outlines around it; where they cannot be cut around it, it keeps its nine quads.
 std::optional<std::vector<Outline>> outlinesFor(const Picture& picture, const Bitmap& pixels, const Pieces& cut) {
-    if (!picture.outlined || isOpaque(pixels) || (cut.rects.empty() && !opaqueInsideOf(pixels).empty()))
+    if (!picture.outlined || isOpaque(pixels))
         return std::nullopt;
-    double otherwise = cut.rects.empty() ? static_cast<double>(pixels.width()) * pixels.height() + PIXELS_PER_OUTLINE
-                                         : static_cast<double>(cut.rects.size()) * PIXELS_PER_OUTLINE;
+    const Rect inside = cut.rects.empty() ? opaqueInsideOf(pixels) : Rect{};
+    const double whole = static_cast<double>(pixels.width()) * pixels.height();
+    double otherwise =
+        cut.rects.empty() ? whole + PIXELS_PER_OUTLINE : static_cast<double>(cut.rects.size()) * PIXELS_PER_OUTLINE;
     for (const Rect& piece : cut.rects)
         otherwise += static_cast<double>(piece.width) * piece.height;
     std::vector<Outline> outlines = outlinesOf(pixels);
-    if (costOf(outlines) >= otherwise)
+    double cost = costOf(outlines);
+    if (!inside.empty()) {
+        // As the game lays it: laid texel on pixel, the inside takes in a pixel all round.
+        const Rect laid = Rect{inside.x - 1, inside.y - 1, inside.width + 2, inside.height + 2}.intersection(
+            {0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height())});
+        std::vector<Outline> aroundLaid;
+        std::vector<Outline> around;
+        if (!engine::bandsAround(outlines, laid, aroundLaid) || !engine::bandsAround(outlines, inside, around))
+            return std::nullopt;
+        otherwise = whole - static_cast<double>(inside.width) * inside.height + 9 * PIXELS_PER_OUTLINE;
+        cost = costOf(around) + PIXELS_PER_OUTLINE;
+    }
+    if (cost >= otherwise)
         return std::nullopt;
     return outlines;
+}
+
+std::string insideField(const Rect& inside) {
+    return " opaqueInside=\"" + toText(inside.x) + ' ' + toText(inside.y) + ' ' + toText(inside.width) + ' ' +
+           toText(inside.height) + '"';
 }
 
 /// Drops each slot in turn onto the lowest stretch of the skyline that takes it, and gives the height reached.
@@ -132,7 +153,10 @@ std::string describe(const std::vector<Picture>& pictures, const std::vector<Slo
             for (const Outline& outline : *outlines)
                 for (const engine::Point corner : outline)
                     corners += (corners.empty() ? "" : " ") + toText(corner.x) + ' ' + toText(corner.y);
-            xml += " outlines=\"" + corners + "\"/>\n";
+            xml += " outlines=\"" + corners + '"';
+            if (const Rect inside = opaqueInsideOf(pixels); cut.rects.empty() && !inside.empty())
+                xml += insideField(inside);
+            xml += "/>\n";
             continue;
         }
         std::string pieces;
@@ -142,8 +166,7 @@ std::string describe(const std::vector<Picture>& pictures, const std::vector<Slo
         if (!pieces.empty())
             xml += " pieces=\"" + pieces + '"' + (cut.cell > 0 ? field("pieceCell", cut.cell) : "");
         if (const Rect inside = opaqueInsideOf(pixels); pieces.empty() && !isOpaque(pixels) && !inside.empty())
-            xml += " opaqueInside=\"" + toText(inside.x) + ' ' + toText(inside.y) + ' ' + toText(inside.width) + ' ' +
-                   toText(inside.height) + '"';
+            xml += insideField(inside);
         xml += "/>\n";
     }
     return xml + "</atlas>\n";

@@ -4,11 +4,15 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
+
+/// How many threads the software rasteriser shares a frame among. See `shareFramesAmongFewThreads`.
+constexpr const char* RASTERISER_THREADS = "1";
 
 /// The height that the window's title bar may need.
 constexpr int DECORATION = 48;
@@ -27,7 +31,16 @@ std::string displaysNamed() {
     return named.empty() ? "a display, as DISPLAY is not set" : named;
 }
 
+/// A frame of the game's size is drawn in its own time by the software rasteriser with one thread beside the game's:
+/// waking as many threads as there are cores and sharing the tiles out among them costs more than they save. A
+/// setting that the player made stands. The driver reads it as it starts, before any thread of the game's is about.
+void shareFramesAmongFewThreads() {
+    static const bool set = setenv("LP_NUM_THREADS", RASTERISER_THREADS, 0) == 0;
+    (void)set;
+}
+
 std::shared_ptr<void> startVideo(GlWindow::Kind kind) {
+    shareFramesAmongFewThreads();
     const bool offscreen = kind == GlWindow::Kind::Offscreen;
     const char* desktops = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
     // With no display SDL would fall back on drawing where nobody can see. SDL_VIDEODRIVER still has the last word.

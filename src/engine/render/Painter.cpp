@@ -104,39 +104,50 @@ void Painter::drawImage(const Texture& texture, const Rect& place, const DrawSta
     const bool level = matrix.b == 0 && matrix.c == 0;
     const float across = whole.width / texels.width;
     const float down = whole.height / texels.height;
-    if (!texture.outlines().empty()) {
-        const Pixel colour = vertexColour(tint, state);
-        if (colour == Pixel{})
-            return;
-        for (const std::array<Point, 4>& outline : texture.outlines()) {
-            DrawList::Corners corners{};
-            for (std::size_t corner = 0; corner < outline.size(); ++corner) {
-                const Point at = outline[corner];
-                corners[corner] = {matrix.apply(Point{whole.x + at.x * across, whole.y + at.y * down}),
-                                   texels.topLeft() + at, colour};
-            }
-            addCorners(corners, texture.page(), state, false);
-        }
-        return;
-    }
-    if (texture.pieces().empty() && texture.opaqueInside().empty())
-        return addQuad(texture.page(), texels, whole, state, tint, texture.opaque());
-
     const auto addPiece = [&](const Rect& piece, bool opaque = false) {
         addQuad(texture.page(), {texels.x + piece.x, texels.y + piece.y, piece.width, piece.height},
                 {whole.x + piece.x * across, whole.y + piece.y * down, piece.width * across, piece.height * down},
                 state, tint, opaque);
     };
-    if (texture.pieces().empty()) {
-        // Nine quads that meet corner to corner, of which the middle one hides what lies below it. Laid texel on
-        // pixel, nothing smooths it, so it takes in the opaque pixel that lies around it as well.
+    // Laid texel on pixel, nothing smooths the opaque inside, so it takes in the opaque pixel that lies around it.
+    const auto insideAsLaid = [&] {
         const Point offset = matrix.apply(whole.topLeft()) - texels.topLeft();
         const bool exact = level && matrix.a == 1 && matrix.d == 1 && across == 1 && down == 1 &&
                            offset.x == std::round(offset.x) && offset.y == std::round(offset.y);
-        const Rect inside = exact ? Rect{texture.opaqueInside().x - 1, texture.opaqueInside().y - 1,
-                                         texture.opaqueInside().width + 2, texture.opaqueInside().height + 2}
-                                        .intersection({0, 0, texels.width, texels.height})
-                                  : texture.opaqueInside();
+        const Rect& inside = texture.opaqueInside();
+        return exact ? Rect{inside.x - 1, inside.y - 1, inside.width + 2, inside.height + 2}.intersection(
+                           {0, 0, texels.width, texels.height})
+                     : inside;
+    };
+    if (!texture.outlines().empty()) {
+        // An opaque inside is drawn on its own, with the pieces of the outlines around it, only where the picture
+        // lies level: the pieces meet its sides part way along, which only a level edge keeps free of seams. Turned,
+        // the outlines are drawn whole.
+        const Rect inside = texture.opaqueInside().empty() || !level ? Rect{} : insideAsLaid();
+        if (inside.empty() || bandsAround(texture.outlines(), inside, _bands)) {
+            const Pixel colour = vertexColour(tint, state);
+            if (colour == Pixel{})
+                return;
+            for (const Band& outline : inside.empty() ? std::span{texture.outlines()} : std::span{_bands}) {
+                DrawList::Corners corners{};
+                for (std::size_t corner = 0; corner < outline.size(); ++corner) {
+                    const Point at = outline[corner];
+                    corners[corner] = {matrix.apply(Point{whole.x + at.x * across, whole.y + at.y * down}),
+                                       texels.topLeft() + at, colour};
+                }
+                addCorners(corners, texture.page(), state, false);
+            }
+            if (!inside.empty())
+                addPiece(inside, true);
+            return;
+        }
+    }
+    if (texture.pieces().empty() && texture.opaqueInside().empty())
+        return addQuad(texture.page(), texels, whole, state, tint, texture.opaque());
+
+    if (texture.pieces().empty()) {
+        // Nine quads that meet corner to corner, of which the middle one hides what lies below it.
+        const Rect inside = insideAsLaid();
         const std::array xs{0.0F, inside.x, inside.right(), texels.width};
         const std::array ys{0.0F, inside.y, inside.bottom(), texels.height};
         for (std::size_t row = 0; row < 3; ++row)

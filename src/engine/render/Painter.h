@@ -2,6 +2,7 @@
 
 #include "engine/core/Colour.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/Bands.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/TexturePage.h"
 
@@ -90,6 +91,7 @@ private:
     std::vector<Level> _levels;
     std::vector<std::unique_ptr<Layer>> _layers; ///< Each in its place, since the levels point into their drafts.
     std::size_t _layersUsed = 0;
+    std::vector<Band> _bands; ///< Of the picture being drawn, cut around its opaque inside.
 };
 
 } // namespace engine

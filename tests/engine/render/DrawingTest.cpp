@@ -363,6 +363,58 @@ TEST_F(Drawing, AnOpaqueInsideIsDrawnUnblendedAndThePictureLooksAsWhole) {
     EXPECT_NEAR(window().renderer().blendedPixels(), 200 * 200, 1) << "faded, all of it is blended";
 }
 
+TEST_F(Drawing, AnOutlinedPictureDrawsItsOpaqueInsideUnblendedAndBlendsOnlyTheBandsAroundIt) {
+    // An opaque slab in a translucent rim, in two bands that slant a little and meet level half way down its inside,
+    // so that the pieces around the inside meet its sides part way along: a seam or a pixel drawn twice would show.
+    Bitmap slab{200, 160};
+    slab.copyPixels({164, 124, Pixel{0, 100, 0, 160}}, 18, 18);
+    slab.copyPixels({160, 120, Pixel::of(RED)}, 20, 20);
+    const std::string bands = "17.5 17.5 182.5 17.5 183.5 80 16.5 80 16.5 80 183.5 80 182.5 142.5 17.5 142.5";
+    const auto [atlas, picture] = WholeAndCut{slab, R"(opaqueInside="21 21 158 118" outlines=")" + bands + '"'};
+    const double bandsArea = 2 * 166 * 62.5;
+    // Where the pieces' sides are cut, they are moved out to the next quarter of a pixel, into clear space: a sliver
+    // along each of the four sides beside the inside.
+    constexpr double ROUNDED_OUT = 4 * 0.25 * 120 / 2;
+
+    struct Laid {
+        const char* name;
+        Point at;
+        float scale = 1;
+        float degrees = 0;
+        float alpha = 1;
+    };
+    for (const Laid& laid :
+         {Laid{"texel on pixel", {60, 70}}, Laid{"between pixels and stretched", {100.5F, 200.25F}, 1.5F},
+          Laid{"turned", {200, 300}, 1, 30}, Laid{"faded", {60, 70}, 1, 0, 0.5F}}) {
+        picture->setPosition(laid.at);
+        picture->setScale(laid.scale);
+        picture->setRotation(laid.degrees);
+        picture->setAlpha(laid.alpha);
+        picture->setTexture(atlas.texture("whole"));
+        const Bitmap whole = screenshot();
+        picture->setTexture(atlas.texture("cut"));
+        EXPECT_LE(largestDifference(screenshot(), whole), laid.scale == 1 && laid.degrees == 0 ? 0 : 1) << laid.name;
+        const double blended = window().renderer().blendedPixels() / laid.scale / laid.scale;
+        if (laid.degrees != 0)
+            EXPECT_NEAR(blended, bandsArea, 1) << "turned, the bands are drawn whole";
+        else if (laid.alpha < 1)
+            EXPECT_NEAR(blended, bandsArea, ROUNDED_OUT) << "faded, the inside is blended as well";
+        else
+            EXPECT_NEAR(blended, bandsArea - (laid.scale == 1 ? 160 * 120 : 158 * 118), ROUNDED_OUT) << laid.name;
+    }
+
+    // A band that reaches into the inside without spanning it leaves the picture in its nine quads.
+    const TextureAtlas askew{Texture::fromBitmap(slab),
+                             WholeAndCut::regions(slab,
+                                                  R"(opaqueInside="21 21 158 118" outlines="17.5 17.5 182.5 17.5 )"
+                                                  R"(182.5 142.5 17.5 142.5 40 30 50 30 50 35 40 35")")};
+    picture->setPosition(60, 70);
+    picture->setAlpha(1);
+    picture->setTexture(askew.texture("cut"));
+    (void)screenshot();
+    EXPECT_NEAR(window().renderer().blendedPixels(), 200 * 160 - 160 * 120, 1);
+}
+
 TEST_F(Drawing, WhatAnOpaquePictureHidesRightAcrossTheStageIsNotDrawnBelowIt) {
     // A cake across the foot of the stage, opaque but for its icing, between a veil that it hides and a ribbon over it.
     Bitmap cake{480, 200, Pixel::of(RED)};
