@@ -46,7 +46,7 @@ Bitmap Runtime::captureObject(const DisplayObject& object, const Rect& area) {
 }
 
 std::optional<std::int64_t> Runtime::idleTicks() const {
-    if (!_input->idle() || _http->busy() || _audio->awaited() || _compositor->preloading())
+    if (!_input->idle() || _http->busy() || _audio->awaited() || _compositor->residency().preloading())
         return 0;
     return _scheduler.idleTicks();
 }

@@ -92,7 +92,7 @@ const TextureAtlas& getAdfree() {
 
 void preload(const TextureAtlas& atlas) {
     if (!atlas.all().empty())
-        engine::runtime().compositor().preload(atlas.all().front());
+        engine::runtime().compositor().residency().preload(atlas.all().front());
 }
 
 void removeTextureAtlas(ScreenAtlas atlas) {

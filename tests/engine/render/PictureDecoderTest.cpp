@@ -135,8 +135,8 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
     const auto second = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
     const Texture picture{page, "held"};
-    runtime().compositor().preload(picture);
-    runtime().compositor().preload(Texture{second, "second"});
+    runtime().compositor().residency().preload(picture);
+    runtime().compositor().residency().preload(Texture{second, "second"});
     EXPECT_TRUE(shown());
     EXPECT_TRUE(page->copy().decoding) << "handed over at the first frame";
 
@@ -160,7 +160,7 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
 
 TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
-    runtime().compositor().preload(Texture{page, "held"});
+    runtime().compositor().residency().preload(Texture{page, "held"});
     EXPECT_TRUE(shown());
     stage().add<Image>(Texture{page, "held"})->setSize({40, 40});
 
@@ -175,7 +175,7 @@ TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
 TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDrawnSooner) {
     // Three bands of rows, each of its own colour; the last is only a few rows deep.
     constexpr int WIDTH = 1024;
-    constexpr int BAND = static_cast<int>(Compositor::UPLOAD_PIXELS / WIDTH);
+    constexpr int BAND = static_cast<int>(Residency::UPLOAD_PIXELS / WIDTH);
     static constexpr std::array<std::pair<int, std::uint32_t>, 3> BANDS{
         {{0, 0xFF0000}, {BAND, 0x00FF00}, {2 * BAND, 0x0000FF}}};
     const auto tall = [] {
@@ -186,7 +186,7 @@ TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDra
         return picture;
     };
     const auto waitingToGoUp = [this](const std::shared_ptr<TexturePage>& page) {
-        runtime().compositor().preload(Texture{page, "tall"});
+        runtime().compositor().residency().preload(Texture{page, "tall"});
         (void)shown();
         waitUntil([&] { return page->copy().decoding->ready(); });
     };
@@ -232,7 +232,7 @@ TEST_F(PictureDecoding, AFilePageGoesUpInBandsAndIsNeverHeldWhole) {
         const Texture picture = Texture::fromFile(path);
         const TexturePage::Copy& copy = picture.page()->copy();
         if (way != Way::DrawnFirst) {
-            runtime().compositor().preload(picture);
+            runtime().compositor().residency().preload(picture);
             (void)shown();
             // Time enough for a worker that ran on to decode the whole page.
             waitUntil([&] { return copy.decoding->mostHeld() >= PendingPicture::BANDS_AHEAD * band; });
@@ -264,7 +264,7 @@ TEST_F(PictureDecoding, AFileCutShortFailsWhereItGoesUp) {
     EXPECT_FALSE(drawnFirst.page()->copy().texture) << "read anew when it is next wanted";
 
     const Texture preloaded = Texture::fromFile(path);
-    runtime().compositor().preload(preloaded);
+    runtime().compositor().residency().preload(preloaded);
     EXPECT_THAT(
         [] {
             for (int frame = 0; frame < 500; ++frame) {
@@ -287,7 +287,7 @@ protected:
     }
     static bool inDriver(const Texture& picture) { return picture.page()->copy().texture != nullptr; }
     /// Since the test began.
-    [[nodiscard]] int lateReturns() const { return window().renderer().lateReturns() - _lateBefore; }
+    [[nodiscard]] int lateReturns() const { return runtime().compositor().residency().lateReturns() - _lateBefore; }
 
     /// No two pixels alike, so that a page that came back otherwise shows.
     static Texture pattern() {
@@ -300,7 +300,7 @@ protected:
     }
 
 private:
-    int _lateBefore = window().renderer().lateReturns();
+    int _lateBefore = runtime().compositor().residency().lateReturns();
 };
 
 TEST_F(LettingGo, APageLetGoComesBackOnItsNextUseWithTheSamePixelsEditsIncluded) {
@@ -316,7 +316,7 @@ TEST_F(LettingGo, APageLetGoComesBackOnItsNextUseWithTheSamePixelsEditsIncluded)
 
     first->setVisible(false);
     second->setVisible(false);
-    drawnFor(Compositor::LET_GO_AFTER - 0.2s);
+    drawnFor(Residency::LET_GO_AFTER - 0.2s);
     EXPECT_TRUE(inDriver(plain) && inDriver(edited)) << "not yet";
     drawnFor(0.5s);
     EXPECT_FALSE(inDriver(plain) || inDriver(edited));
@@ -333,7 +333,7 @@ TEST_F(LettingGo, WhatIsKeptShownOrDrawnIntoAShownLayerStaysHoweverLong) {
     const Texture shownStill = pattern();
     const Texture inLayer = pattern();
     const Texture undrawn = pattern();
-    runtime().compositor().keep({kept});
+    runtime().compositor().residency().willDraw({kept});
     auto* keptOnce = stage().add<Image>(kept);
     auto* undrawnOnce = stage().add<Image>(undrawn);
     stage().add<Image>(shownStill)->setX(40);
@@ -346,7 +346,7 @@ TEST_F(LettingGo, WhatIsKeptShownOrDrawnIntoAShownLayerStaysHoweverLong) {
     // From now on only the layer's own list draws from it.
     shadowed->setFilter(DropShadow{.offset = {4, 4}});
 
-    drawnFor(3 * Compositor::LET_GO_AFTER);
+    drawnFor(3 * Residency::LET_GO_AFTER);
     EXPECT_TRUE(inDriver(kept));
     EXPECT_TRUE(inDriver(shownStill));
     EXPECT_TRUE(inDriver(inLayer));
@@ -363,7 +363,7 @@ TEST_F(LettingGo, AfterKeepingAnewWhatTheNextFrameNoLongerDrawsGoesBeforeTheKept
 
     const auto next = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
     old->removeFromParent();
-    runtime().compositor().keep({Texture{next, "next"}});
+    runtime().compositor().residency().willDraw({Texture{next, "next"}});
     (void)shown();
     EXPECT_FALSE(inDriver(lastScreens)) << "at once, not once it has gone undrawn for a while";
     EXPECT_TRUE(inDriver(stillDrawn));
@@ -385,7 +385,7 @@ TEST_F(LettingGo, APageThatACoverHidesGoesUpBesideTheFramesAndNotWithThem) {
     auto* cover = stage().add<Quad>(STAGE_SIZE, WHITE);
     EXPECT_TRUE(shown());
     EXPECT_FALSE(page->copy().begun) << "the frame did not wait for it";
-    EXPECT_TRUE(runtime().compositor().preloading());
+    EXPECT_TRUE(runtime().compositor().residency().preloading());
 
     (void)shown();
     waitUntil([&] { return page->copy().decoding && page->copy().decoding->ready(); });
@@ -404,8 +404,7 @@ TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole)
         for (int picture = 0; picture < 6; ++picture)
             pending.push_back(decoder.decode(pictures.loader(HALF_RED)));
         pending.push_back(decoder.decode([] { return Bitmap{2, 2, Pixel::of(WHITE)}; }));
-        // Every worker holds a picture that it cannot finish, so the last one waits in the queue.
-        EXPECT_EQ(pending.back()->take(ALL).band->at(1, 1), Pixel::of(WHITE));
+        // Every worker holds a picture that it cannot finish, so the rest wait in the queue.
         later = std::jthread{[this] {
             std::this_thread::sleep_for(50ms);
             pictures.letGo();
@@ -414,6 +413,7 @@ TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole)
     }
     for (const auto& picture : pending | std::views::take(6))
         EXPECT_EQ(picture->take(ALL).band->at(3, 3), premultiplied(HALF_RED));
+    EXPECT_EQ(pending.back()->take(ALL).band->at(1, 1), Pixel::of(WHITE));
     EXPECT_THAT(pictures.readOn(), testing::Contains(std::this_thread::get_id()))
         << "what no worker had begun was read when it was wanted";
 
