@@ -34,6 +34,9 @@ MATCHER(IsHalfRedOnWhite, "") {
     return arg.r == 255 && std::abs(arg.g - 128) <= 2 && std::abs(arg.b - 128) <= 2;
 }
 
+/// As wide as a band reader's picture is, so that a row has a shade of its own.
+constexpr int SHADED_WIDTH = 64;
+
 /// Pictures that are read on whichever thread asks, each when the test lets them, and that note where they were read.
 class HeldPictures {
 public:
@@ -49,10 +52,31 @@ public:
         };
     }
 
+    /// Rows of shades, as `rowsOfShades` gives them.
+    [[nodiscard]] TexturePage::BandOpener bands(int height) {
+        return [this, height] {
+            auto next = std::make_shared<int>(0);
+            return TexturePage::BandReader{
+                SHADED_WIDTH, height, [this, next](std::span<Pixel> rows) {
+                    ++_entered;
+                    _gate.wait();
+                    {
+                        const std::scoped_lock lock{_mutex};
+                        _readOn.push_back(std::this_thread::get_id());
+                    }
+                    for (std::size_t i = 0; i < rows.size(); ++i)
+                        rows[i] = {static_cast<std::uint8_t>(*next + i / SHADED_WIDTH), 0, 0, 255};
+                    *next += static_cast<int>(rows.size() / SHADED_WIDTH);
+                }};
+        };
+    }
+
     void letGo() {
         if (!std::exchange(_open, true))
             _opening.set_value();
     }
+    /// How often a band reader began to read.
+    [[nodiscard]] int entered() const { return _entered; }
     [[nodiscard]] std::vector<std::thread::id> readOn() {
         const std::scoped_lock lock{_mutex};
         return _readOn;
@@ -63,6 +87,7 @@ private:
     std::shared_future<void> _gate = _opening.get_future().share();
     bool _open = false;
     std::atomic<int> _started = 0;
+    std::atomic<int> _entered = 0;
     std::mutex _mutex;
     std::vector<std::thread::id> _readOn;
 };
@@ -88,9 +113,6 @@ Bitmap tallPicture() {
                                 static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(128 + y % 128)};
     return picture;
 }
-
-/// As wide as a band reader's picture is, so that a row has a shade of its own.
-constexpr int SHADED_WIDTH = 64;
 
 /// A picture for reading in bands, whose rows are shades of red from the top.
 TexturePage::BandOpener rowsOfShades(int height) {
@@ -170,6 +192,46 @@ TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
     }};
     EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite()) << "drawn once the worker was done";
     EXPECT_THAT(pictures.readOn(), testing::SizeIs(1));
+
+    // One that nobody preloaded is read by a worker all the same, while the frame waits.
+    const auto unannounced = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
+    auto* drawnUnannounced = stage().add<Image>(Texture{unannounced, "unannounced"});
+    drawnUnannounced->setSize({40, 40});
+    drawnUnannounced->setX(60);
+    EXPECT_THAT(screenshot().at(80, 20), IsHalfRedOnWhite());
+    EXPECT_THAT(pictures.readOn(), testing::SizeIs(2));
+    EXPECT_THAT(pictures.readOn(), testing::Each(testing::Ne(std::this_thread::get_id())));
+}
+
+TEST_F(PictureDecoding, AHurriedPictureIsDecodedToTheEndByAWorkerThatLeavesAnotherForIt) {
+    PictureDecoder decoder;
+    constexpr int BAND_ROWS = static_cast<int>(PendingPicture::BAND_PIXELS / SHADED_WIDTH);
+    std::vector<std::shared_ptr<PendingPicture>> waitingForRoom;
+    for (int picture = 0; picture < 2; ++picture)
+        waitingForRoom.push_back(decoder.decode({}, rowsOfShades(4 * BAND_ROWS)));
+    waitUntil(
+        [&] { return std::ranges::all_of(waitingForRoom, [](const auto& picture) { return picture->ready(); }); });
+
+    // Every worker now waits for room in a picture of its own, and this one is not begun.
+    constexpr int BANDS = 3;
+    const auto wanted = decoder.decode({}, pictures.bands(BANDS * BAND_ROWS));
+    decoder.hurry(*wanted);
+    ASSERT_NO_FATAL_FAILURE(waitUntil([this] { return pictures.entered() > 0; }));
+    pictures.letGo();
+    // Decoded to the end without waiting for the rows to be taken.
+    ASSERT_NO_FATAL_FAILURE(
+        waitUntil([&] { return wanted->mostHeld() >= BANDS * PendingPicture::BAND_PIXELS * sizeof(Pixel); }));
+    int row = 0;
+    for (auto rows = wanted->take(ALL); rows.count > 0; rows = wanted->take(ALL)) {
+        ASSERT_EQ(rows.top, row);
+        ASSERT_EQ(rows.band->at(0, rows.first).r, static_cast<std::uint8_t>(row));
+        row += rows.count;
+    }
+    EXPECT_EQ(row, BANDS * BAND_ROWS);
+    EXPECT_THAT(pictures.readOn(), testing::SizeIs(BANDS));
+    EXPECT_THAT(pictures.readOn(), testing::Each(testing::Ne(std::this_thread::get_id())))
+        << "the taker waited for the worker";
+    EXPECT_EQ(waitingForRoom.front()->take(ALL).top, 0) << "and the others were left whole";
 }
 
 TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDrawnSooner) {
@@ -326,6 +388,39 @@ TEST_F(LettingGo, APageLetGoComesBackOnItsNextUseWithTheSamePixelsEditsIncluded)
     second->setVisible(true);
     EXPECT_TRUE(screenshot() == before);
     EXPECT_EQ(lateReturns(), 2) << "both were read again as the picture waited";
+}
+
+TEST_F(LettingGo, WhatWaitsForPagesThatWereLetGoRunsOnceTheyAreUpAndGoesWithItsOwner) {
+    const Texture letGo = pattern();
+    const Texture neverDrawn = pattern();
+    auto* image = stage().add<Image>(letGo);
+    (void)shown();
+    image->setVisible(false);
+    drawnFor(Residency::LET_GO_AFTER + 0.5s);
+    ASSERT_FALSE(inDriver(letGo));
+
+    Residency& residency = runtime().compositor().residency();
+    int calls = 0;
+    Scope owner;
+    residency.whenReady({neverDrawn}, owner, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1) << "at once, as nothing of it was let go";
+    residency.whenReady({neverDrawn, letGo}, owner, [&calls] { ++calls; });
+    Scope gone;
+    residency.whenReady({letGo}, gone, [&calls] { calls += 100; });
+    gone.clear();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(residency.preloading());
+    waitUntil([&] {
+        player.wait(TICK);
+        (void)shown();
+        return calls > 1;
+    });
+    EXPECT_TRUE(inDriver(letGo));
+    drawnFor(0.2s);
+    EXPECT_EQ(calls, 2);
+    image->setVisible(true);
+    (void)shown();
+    EXPECT_EQ(lateReturns(), 0);
 }
 
 TEST_F(LettingGo, WhatIsKeptShownOrDrawnIntoAShownLayerStaysHoweverLong) {
