@@ -56,7 +56,9 @@ bool Compositor::show(Size pixels) {
 void Compositor::between(Renderer& renderer, std::span<const PageVersion> pages) {
     const Seconds now = _runtime.scheduler().now();
     _residency.drawnIn(pages, now, _frames);
-    _residency.betweenFrames(renderer, now, _frames);
+    _residency.betweenFrames(
+        [&renderer](const TexturePage& page, std::size_t pixels) { return renderer.upload(page, pixels); }, now,
+        _frames);
 }
 
 bool Compositor::stillShown(Size pixels) const {

@@ -1,7 +1,5 @@
 #include "engine/render/Residency.h"
 
-#include "engine/render/Renderer.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -89,10 +87,10 @@ void Residency::listed(std::span<const PageVersion> pages) {
             lifeOf(*drawn.page).inDriver = true;
 }
 
-void Residency::betweenFrames(Renderer& renderer, Seconds now, std::uint64_t frame) {
+void Residency::betweenFrames(const Upload& upload, Seconds now, std::uint64_t frame) {
     // Before anything more goes up, so that what the last screen drew and this one does not is gone first.
     letGoUnwanted(now, frame);
-    sendUp(renderer);
+    sendUp(upload);
 }
 
 void Residency::letGoUnwanted(Seconds now, std::uint64_t frame) {
@@ -127,12 +125,12 @@ void Residency::letGoUnwanted(Seconds now, std::uint64_t frame) {
     }
 }
 
-void Residency::sendUp(Renderer& renderer) {
+void Residency::sendUp(const Upload& upload) {
     // Handed to the decoder only now, so that a game that is ticked but never drawn decodes nothing. One page goes up a
     // frame, and a large one in bands over several as the decoder gets them ready, so that no frame stalls over
     // uploads or waits for the decoder; a page that is drawn sooner is finished as it is drawn.
     bool uploaded = false;
-    std::erase_if(_toPreload, [this, &renderer, &uploaded](const std::weak_ptr<const TexturePage>& wanted) {
+    std::erase_if(_toPreload, [this, &upload, &uploaded](const std::weak_ptr<const TexturePage>& wanted) {
         const auto page = wanted.lock();
         if (!page || page->copy().begun)
             return true;
@@ -144,7 +142,7 @@ void Residency::sendUp(Renderer& renderer) {
         if (uploaded || (copy.decoding && !copy.decoding->ready()))
             return false;
         uploaded = true;
-        if (!renderer.upload(*page, UPLOAD_PIXELS))
+        if (!upload(*page, UPLOAD_PIXELS))
             return false;
         lifeOf(*page).released = false;
         return true;

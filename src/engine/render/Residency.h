@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class Renderer;
-
 /// Which pages from files are in the graphics driver, and when they come and go. A screen names what it will draw; the
 /// rest may be let go, and comes back, read anew, when it is next wanted. The pixels are decoded beside the frames by
 /// the decoder's workers only; a page that a frame must draw whole has every worker on it.
@@ -52,8 +50,10 @@ public:
     void drawnIn(std::span<const PageVersion> pages, Seconds now, std::uint64_t frame);
     /// Notes pages that a picture which is not shown drew from, so that they are let go in their turn.
     void listed(std::span<const PageVersion> pages);
+    /// Sends up to about so many more of a page's pixels to the driver, and tells whether it is then whole there.
+    using Upload = std::function<bool(const TexturePage& page, std::size_t pixels)>;
     /// Lets go of what nothing wants any more, and sends a band of a preloaded page up, each when it is due.
-    void betweenFrames(Renderer& renderer, Seconds now, std::uint64_t frame);
+    void betweenFrames(const Upload& upload, Seconds now, std::uint64_t frame);
 
     // For the renderer.
 
@@ -77,7 +77,7 @@ private:
     [[nodiscard]] bool kept(const TexturePage& page) const;
     [[nodiscard]] bool awaited(const Texture& picture) const;
     void letGoUnwanted(Seconds now, std::uint64_t frame);
-    void sendUp(Renderer& renderer);
+    void sendUp(const Upload& upload);
     void retry(std::vector<Texture> pictures, Scope& owner, std::function<void()> call);
 
     std::vector<std::weak_ptr<const TexturePage>> _toPreload;
