@@ -49,14 +49,14 @@ bool Compositor::show(Size pixels) {
     _shownBy = renderer.context();
     renderer.show(_shown, pixels, backgroundOf(pixels));
     for (const std::shared_ptr<const TexturePage>& page : renderer.passedOver())
-        _residency.preload(Texture{page});
+        _residency->preload(Texture{page});
     return true;
 }
 
 void Compositor::between(Renderer& renderer, std::span<const PageVersion> pages) {
     const Seconds now = _runtime.scheduler().now();
-    _residency.drawnIn(pages, now, _frames);
-    _residency.betweenFrames(
+    _residency->drawnIn(pages, now, _frames);
+    _residency->betweenFrames(
         [&renderer](const TexturePage& page, std::size_t pixels) { return renderer.upload(page, pixels); }, now,
         _frames);
 }
@@ -109,7 +109,7 @@ Bitmap Compositor::capture(const DisplayObject& object, const Matrix& place, con
 
 void Compositor::listPagesOf(const DrawList& list) {
     versionsOf(list, _captured);
-    _residency.listed(_captured);
+    _residency->listed(_captured);
 }
 
 void Compositor::record(Size pixels) {

@@ -23,8 +23,8 @@ public:
         : _runtime(runtime), _renderer(std::move(renderer)) {}
 
     /// Which pages are in the driver: the frames tell it what they rest on, and screens what they will draw.
-    [[nodiscard]] Residency& residency() { return _residency; }
-    [[nodiscard]] const Residency& residency() const { return _residency; }
+    [[nodiscard]] Residency& residency() { return *_residency; }
+    [[nodiscard]] const Residency& residency() const { return *_residency; }
 
     /// Into the window's back buffer, unless the frame would look just as the last one shown did: then it draws
     /// nothing and returns false, and the window should keep what it shows.
@@ -74,7 +74,9 @@ private:
     std::uint64_t _frames = 0;
     std::optional<Rect> _screenBox;
     Colour _around;
-    Residency _residency; ///< Last, so that its workers stop before anything else of the compositor goes.
+    /// Last, so that its workers stop before anything else of the compositor goes. Shared only with renderers that
+    /// may outlive the compositor and must then not use it.
+    std::shared_ptr<Residency> _residency = std::make_shared<Residency>();
 };
 
 } // namespace engine

@@ -136,11 +136,12 @@ Renderer::Renderer() {
 Renderer::~Renderer() = default;
 
 Residency& Renderer::residency() {
-    if (!_residency) {
+    // The one served lives on while it is used, as whoever serves it draws on this thread.
+    if (const std::shared_ptr<Residency> served = _served.lock())
+        return *served;
+    if (!_ownResidency)
         _ownResidency = std::make_unique<Residency>();
-        _residency = _ownResidency.get();
-    }
-    return *_residency;
+    return *_ownResidency;
 }
 
 void Renderer::show(const DrawList& list, Size pixels, Colour background) {

@@ -19,8 +19,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Where the pixels of the pages that it draws come from, and whom it tells of them; one of its own until then.
-    void serve(Residency& residency) { _residency = &residency; }
+    /// Where the pixels of the pages that it draws come from, and whom it tells of them, for as long as it lives; one
+    /// of its own until then, and after.
+    void serve(const std::shared_ptr<Residency>& residency) { _served = residency; }
 
     /// Draws into the window's back buffer.
     void show(const DrawList& list, Size pixels, Colour background);
@@ -75,7 +76,7 @@ private:
     std::uint64_t _scissorsFound = 0;
     std::vector<const TexturePage*> _toPrepare;
     std::vector<std::shared_ptr<const TexturePage>> _passedOver;
-    Residency* _residency = nullptr;
+    std::weak_ptr<Residency> _served;
     std::unique_ptr<Residency> _ownResidency;
     std::vector<Rect> _hidden;
     int _drawCalls = 0;
