@@ -32,11 +32,11 @@ bool Compositor::show(Size pixels) {
 #ifndef NDEBUG
         record(pixels);
 #endif
-        between(renderer, _shownVersions);
+        between(renderer, _shownVersions, true);
         return false;
     }
     record(pixels);
-    between(renderer, _versions);
+    between(renderer, _versions, false);
     _shownChanges = DisplayObject::changes();
     _shownEdits = TexturePage::allEdits();
     if (sameAsShown(pixels))
@@ -53,12 +53,15 @@ bool Compositor::show(Size pixels) {
     return true;
 }
 
-void Compositor::between(Renderer& renderer, std::span<const PageVersion> pages) {
+void Compositor::between(Renderer& renderer, std::span<const PageVersion> pages, bool still) {
     const Seconds now = _runtime.scheduler().now();
+    // Long enough for the driver to make a large texture before anything is due to move.
+    constexpr std::int64_t QUIET_TICKS = 4;
+    const std::optional<std::int64_t> idle = _runtime.scheduler().idleTicks();
     _residency->drawnIn(pages, now, _frames);
     _residency->betweenFrames(
         [&renderer](const TexturePage& page, std::size_t pixels) { return renderer.upload(page, pixels); }, now,
-        _frames);
+        _frames, still && (!idle || *idle >= QUIET_TICKS));
 }
 
 bool Compositor::stillShown(Size pixels) const {

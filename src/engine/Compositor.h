@@ -41,8 +41,8 @@ public:
 private:
     /// Those that a picture which is not shown draws from, so that they are let go in their turn.
     void listPagesOf(const DrawList& list);
-    /// The frame rests on these pages now.
-    void between(Renderer& renderer, std::span<const PageVersion> pages);
+    /// The frame rests on these pages now; `still` where it looks as the one shown.
+    void between(Renderer& renderer, std::span<const PageVersion> pages, bool still);
     /// Into `_list`, and the versions of all the pages that it rests on into `_versions`.
     void record(Size pixels);
     [[nodiscard]] Bitmap capture(const DisplayObject& object, const Matrix& place, const Rect& area);

@@ -247,6 +247,11 @@ bool Renderer::upload(const TexturePage& page, std::size_t pixels) {
         begin(page);
     if (copy.begun)
         return true;
+    if (pixels == 0) {
+        if (!copy.texture)
+            copy.texture = std::make_shared<GlTexture>(_context, page.width(), page.height());
+        return false;
+    }
     // Waits for the first rows, rather than show without them, and takes no more than are ready: so a frame waits for
     // the decoder no longer than it must.
     if (!copy.decoding)
@@ -255,7 +260,9 @@ bool Renderer::upload(const TexturePage& page, std::size_t pixels) {
     try {
         for (std::size_t sent = 0; sent == 0 || (sent < pixels && picture.ready());) {
             const PendingPicture::Rows rows = picture.take(pixels - sent);
-            if (!copy.texture)
+            // One made ahead is made again in the rare case that the picture is not of the page's size.
+            if (!copy.texture ||
+                (copy.rowsArrived == 0 && (picture.width() != page.width() || picture.height() != page.height())))
                 copy.texture = std::make_shared<GlTexture>(_context, picture.width(), picture.height());
             if (rows.count > 0)
                 copy.texture->replaceRows(rows.top, *rows.band, rows.first, rows.count);

@@ -31,7 +31,8 @@ public:
     void prepare(const TexturePage& page);
     /// Sends up to about so many more of the pixels of a page that has a loader, in whole rows, and tells whether the
     /// page is then ready to be drawn. So a large picture can go up over several frames instead of stalling one. Only
-    /// the first rows are waited for, where the decoder has none ready; nothing is decoded here.
+    /// the first rows are waited for, where the decoder has none ready; nothing is decoded here. With no pixels, only
+    /// makes the texture, at the page's size, so that it is made ahead of a frame that would stall on it.
     bool upload(const TexturePage& page, std::size_t pixels);
     /// Waits until everything has been drawn.
     static void finish();

@@ -87,10 +87,10 @@ void Residency::listed(std::span<const PageVersion> pages) {
             lifeOf(*drawn.page).inDriver = true;
 }
 
-void Residency::betweenFrames(const Upload& upload, Seconds now, std::uint64_t frame) {
+void Residency::betweenFrames(const Upload& upload, Seconds now, std::uint64_t frame, bool quiet) {
     // Before anything more goes up, so that what the last screen drew and this one does not is gone first.
     letGoUnwanted(now, frame);
-    sendUp(upload);
+    sendUp(upload, quiet);
 }
 
 void Residency::letGoUnwanted(Seconds now, std::uint64_t frame) {
@@ -125,7 +125,14 @@ void Residency::letGoUnwanted(Seconds now, std::uint64_t frame) {
     }
 }
 
-void Residency::sendUp(const Upload& upload) {
+void Residency::sendUp(const Upload& upload, bool quiet) {
+    if (quiet)
+        for (const std::weak_ptr<const TexturePage>& wanted : _toPreload)
+            if (const auto page = wanted.lock(); page && page->loader() && !page->copy().texture) {
+                (void)upload(*page, 0);
+                break;
+            }
+
     // Handed to the decoder only now, so that a game that is ticked but never drawn decodes nothing. One page goes up a
     // frame, and a large one in bands over several as the decoder gets them ready, so that no frame stalls over
     // uploads or waits for the decoder; a page that is drawn sooner is finished as it is drawn.

@@ -50,10 +50,13 @@ public:
     void drawnIn(std::span<const PageVersion> pages, Seconds now, std::uint64_t frame);
     /// Notes pages that a picture which is not shown drew from, so that they are let go in their turn.
     void listed(std::span<const PageVersion> pages);
-    /// Sends up to about so many more of a page's pixels to the driver, and tells whether it is then whole there.
+    /// Sends up to about so many more of a page's pixels to the driver, and tells whether it is then whole there; with
+    /// none, only makes its texture.
     using Upload = std::function<bool(const TexturePage& page, std::size_t pixels)>;
-    /// Lets go of what nothing wants any more, and sends a band of a preloaded page up, each when it is due.
-    void betweenFrames(const Upload& upload, Seconds now, std::uint64_t frame);
+    /// Lets go of what nothing wants any more, and sends a band of a preloaded page up, each when it is due. Where the
+    /// frame is still and stays so for a while, `quiet`, the texture of the next preloaded page is made too, ahead of
+    /// its pixels: the driver fills a new texture at once, which would stall a frame that moves.
+    void betweenFrames(const Upload& upload, Seconds now, std::uint64_t frame, bool quiet);
 
     // For the renderer.
 
@@ -77,7 +80,7 @@ private:
     [[nodiscard]] bool kept(const TexturePage& page) const;
     [[nodiscard]] bool awaited(const Texture& picture) const;
     void letGoUnwanted(Seconds now, std::uint64_t frame);
-    void sendUp(const Upload& upload);
+    void sendUp(const Upload& upload, bool quiet);
     void retry(std::vector<Texture> pictures, Scope& owner, std::function<void()> call);
 
     std::vector<std::weak_ptr<const TexturePage>> _toPreload;

@@ -423,6 +423,27 @@ TEST_F(LettingGo, WhatWaitsForPagesThatWereLetGoRunsOnceTheyAreUpAndGoesWithItsO
     EXPECT_EQ(lateReturns(), 0);
 }
 
+TEST_F(LettingGo, AStillFrameWithNothingDueSoonMakesAPreloadedPagesTextureAheadOfItsPixels) {
+    const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
+    EXPECT_TRUE(shown());
+    runtime().compositor().residency().preload(Texture{page, "ahead"});
+    Scope soon;
+    soon.after(TICK, [] {});
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(page->copy().texture) << "not while something is due to move";
+    soon.clear();
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(page->copy().texture);
+    EXPECT_FALSE(page->copy().begun) << "before its pixels were read";
+
+    pictures.letGo();
+    waitUntil([&] { return page->copy().decoding->ready(); });
+    (void)shown();
+    EXPECT_TRUE(page->copy().begun);
+    stage().add<Image>(Texture{page, "ahead"})->setSize({40, 40});
+    EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite());
+}
+
 TEST_F(LettingGo, WhatIsKeptShownOrDrawnIntoAShownLayerStaysHoweverLong) {
     const Texture kept = pattern();
     const Texture shownStill = pattern();
