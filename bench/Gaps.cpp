@@ -5,6 +5,7 @@
 #include "bench/Report.h"
 #include "desktop/Pacer.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 
@@ -67,7 +68,7 @@ void PacedPlay::tick() {
 }
 
 void PacedPlay::showIfChanged() {
-    if (!engine::runtime().compositor().show(engine::STAGE_SIZE))
+    if (!engine::runtime().host().compositor().show(engine::STAGE_SIZE))
         return;
     window().present();
     engine::Renderer::finish();

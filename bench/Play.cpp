@@ -1,6 +1,7 @@
 #include "bench/Play.h"
 
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/render/Renderer.h"
 #include "game/base/Shell.h"
 
@@ -8,8 +9,8 @@ namespace bench {
 
 void Play::draw() {
     // Drawn even when nothing changed, since what the figures weigh is the cost of drawing the screen.
-    engine::runtime().compositor().showAnew();
-    engine::runtime().compositor().show(engine::STAGE_SIZE);
+    engine::runtime().host().compositor().showAnew();
+    engine::runtime().host().compositor().show(engine::STAGE_SIZE);
     engine::Renderer::finish();
 }
 

@@ -3,6 +3,7 @@
 #include "bench/Race.h"
 #include "bench/Report.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/Runtime.h"
 #include "engine/display/Image.h"
 #include "engine/render/GlWindow.h"
@@ -114,9 +115,9 @@ void measureReferenceScene(Report& report) {
     const Runner ours{
         .frame =
             [] {
-                runtime().tick();
-                runtime().compositor().showAnew();
-                runtime().compositor().show(STAGE_SIZE);
+                runtime().host().tick();
+                runtime().host().compositor().showAnew();
+                runtime().host().compositor().show(STAGE_SIZE);
                 Renderer::finish();
             },
         .getReady = [&window, context = SDL_GL_GetCurrentContext()] { SDL_GL_MakeCurrent(window.handle(), context); },

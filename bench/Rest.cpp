@@ -5,6 +5,7 @@
 #include "bench/Report.h"
 #include "desktop/Pacer.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
@@ -75,7 +76,7 @@ double shareOverBase(const Turn& measured, const Turn& base, int spells, Report&
 /// and as the floor does: the window here is offscreen, and swapping it alone leaves the drawing to be done later or
 /// not at all.
 void show() {
-    if (engine::runtime().compositor().show(engine::STAGE_SIZE)) {
+    if (engine::runtime().host().compositor().show(engine::STAGE_SIZE)) {
         engine::Renderer::finish();
         Play::window().present();
     }
@@ -87,7 +88,7 @@ void show() {
 void comeToRest(Play& play, std::chrono::seconds wait) {
     constexpr auto DRAWN = 2s;
     play.player.wait(wait - DRAWN);
-    const engine::Compositor& compositor = engine::runtime().compositor();
+    const engine::Compositor& compositor = engine::runtime().host().compositor();
     const auto start = Pacer::Clock::now();
     Pacer pacer{start};
     for (int ticks = 0; ticks < engine::Scheduler::ticksFor(DRAWN) || compositor.residency().preloading();) {
@@ -102,7 +103,9 @@ void comeToRest(Play& play, std::chrono::seconds wait) {
 /// count are slept through. Its first frame is drawn before, as a screen that has come to rest has been shown already.
 Turn playing(Play& play) {
     show();
-    return {.tick = [&play] { play.tick(); }, .draw = show, .idleTicks = [] { return engine::runtime().idleTicks(); }};
+    return {.tick = [&play] { play.tick(); },
+            .draw = show,
+            .idleTicks = [] { return engine::runtime().host().idleTicks(); }};
 }
 
 /// Pixels blended in a frame, over those of the screen, through a second of frames.

@@ -5,6 +5,7 @@
 #include "bench/Race.h"
 #include "bench/Report.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/audio/SdlMixer.h"
 #include "engine/display/Image.h"
 #include "engine/net/Http.h"
@@ -104,7 +105,7 @@ void measureTours(double emptyMegabytes, Report& report) {
     std::vector<double> settled;
     for (int round = 1; round < TOURS; ++round) {
         tour.goRound();
-        while (engine::runtime().compositor().residency().preloading())
+        while (engine::runtime().host().compositor().residency().preloading())
             Play::draw();
         settled.push_back(residentMegabytes());
     }

@@ -234,7 +234,36 @@ struct Round {
     int lost = 0;
 };
 
+/// How far a round has come: on a terminal one line that is rewritten, otherwise a line every quarter of a round.
+class Progress {
+public:
+    explicit Progress(const char* round) : _round(round) {}
+
+    void show(Clock::duration spent, long answered, long failed) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(spent);
+        if (_terminal ? seconds == _shown : seconds - _shown < RUN / 4)
+            return;
+        _shown = seconds;
+        std::printf("%s%s, %lld of %lld s: %ld answered, %ld failed%s", _terminal ? "\r" : "", _round,
+                    static_cast<long long>(seconds.count()), static_cast<long long>(RUN / 1s), answered, failed,
+                    _terminal ? "\033[K" : "\n");
+        std::fflush(stdout);
+    }
+
+    void clear() const {
+        if (_terminal)
+            std::printf("\r\033[K");
+        std::fflush(stdout);
+    }
+
+private:
+    const char* _round;
+    bool _terminal = isatty(STDOUT_FILENO) != 0;
+    std::chrono::seconds _shown{0};
+};
+
 Round play(const std::string& program, const std::string& folder, bool slowClients) {
+    Progress progress{slowClients ? "Beside the slow clients" : "Alone"};
     std::filesystem::create_directories(folder);
     ServerProcess server{program, folder};
     Crowd crowd;
@@ -257,7 +286,9 @@ Round play(const std::string& program, const std::string& folder, bool slowClien
         engine::Scheduler::current().tick();
         if (slow)
             slow->tick();
+        progress.show(Clock::now() - start, crowd.answered, crowd.failed);
     }
+    progress.clear();
     const auto seconds = std::chrono::duration<double>(Clock::now() - start).count();
     crowd.scope.clear();
     if (slow)

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 namespace desktop {
@@ -29,22 +30,22 @@ bool taken(const std::string& name) {
     return fs::symlink_status(name, unknown).type() != fs::file_type::not_found;
 }
 
-/// Under the first name that is free for all of its parts, so that the kept database still opens with its log.
-void keepAside(const std::string& database) {
+/// Under the first name that is free for all of its parts, so that the kept database still opens with its log. The
+/// log goes only where its database went.
+bool keepAside(const std::string& database) {
     const auto free = [](const std::string& name) {
         return std::none_of(PARTS.begin(), PARTS.end(), [&](const char* part) { return taken(name + part); });
     };
     auto kept = database + ".damaged";
     for (int copy = 2; !free(kept); ++copy)
         kept = database + ".damaged" + std::to_string(copy);
-    bool moved = true;
     for (const char* part : PARTS)
         if (taken(database + part) && std::rename((database + part).c_str(), (kept + part).c_str()) != 0) {
             std::fprintf(stderr, "Cannot move %s%s: %s\n", database.c_str(), part, std::strerror(errno));
-            moved = false;
+            return false;
         }
-    if (moved)
-        std::fprintf(stderr, "The server's records start over, and the old ones are kept as %s\n", kept.c_str());
+    std::fprintf(stderr, "The server's records start over, and the old ones are kept as %s\n", kept.c_str());
+    return true;
 }
 
 } // namespace
@@ -52,9 +53,10 @@ void keepAside(const std::string& database) {
 BuiltInServer::BuiltInServer(server::Settings settings) {
     try {
         _server = std::make_unique<server::Server>(settings);
-    } catch (const server::DamagedDatabase& damage) {
+    } catch (const server::UnusableDatabase& damage) {
         std::fprintf(stderr, "%s\n", damage.what());
-        keepAside(damage.file);
+        if (!keepAside(damage.file))
+            throw std::runtime_error{std::string{damage.what()} + ", and it cannot be moved aside"};
         _server = std::make_unique<server::Server>(std::move(settings));
         _untold = true;
     }

@@ -7,14 +7,15 @@
 namespace desktop {
 
 /// The servers that the game starts for itself, with their database in the data folder. Nothing in it is needed to
-/// play alone, so a database that cannot be opened or is damaged is kept under another name, with its log, as a
-/// damaged save is, and the server starts on an empty one. The player hears of it once.
+/// play alone, so a database that cannot be used, because it is damaged, another's, no file or cannot be written, is
+/// kept under another name, with its log, as a damaged save is, and the server starts on an empty one. The player
+/// hears of it once.
 class BuiltInServer {
 public:
     /// None, for a game that plays on other servers.
     BuiltInServer() = default;
-    /// Throws `std::runtime_error` with one clear line when even an empty database, the content or the port cannot
-    /// be had.
+    /// Throws `std::runtime_error` with one clear line when the database cannot be moved aside, or when even an empty
+    /// database, the content or the port cannot be had.
     explicit BuiltInServer(server::Settings settings);
 
     /// None when there is none.

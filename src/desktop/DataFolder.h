@@ -18,8 +18,17 @@ public:
         std::string folder;
     };
 
-    /// Makes the folder. Throws `std::runtime_error` with one clear line when it cannot be written, and `InUse` when
-    /// it is in use.
+    /// The folder, or one in it, cannot be made or written. Says why in the system's words.
+    struct Unwritable : std::runtime_error {
+        Unwritable(const std::string& path, int error);
+        std::string folder;
+        int error; ///< As `errno`.
+    };
+
+    /// Makes the folder and those of the phone's storage inside it. What lies in their place and is no folder is kept
+    /// under another name, as a damaged file is, and so is anything but a folder where the built-in server keeps its
+    /// records. Throws `Unwritable` when the folder cannot be written, `InUse` when it is in use, and
+    /// `std::runtime_error` with one clear line when there is none to make.
     explicit DataFolder(const std::string& path);
 
     /// The game's folder among the user's XDG data; empty when there is no home either.
@@ -27,9 +36,12 @@ public:
 
     /// Absolute.
     [[nodiscard]] const std::string& path() const { return _path; }
+    /// What stood where the application's storage should be was kept under another name, so no save is left.
+    [[nodiscard]] bool saveKeptAside() const { return _saveKeptAside; }
 
 private:
     std::string _path;
+    bool _saveKeptAside = false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> _lock{nullptr, std::fclose};
 };
 

@@ -3,6 +3,7 @@
 #include "desktop/Letterbox.h"
 #include "desktop/Pacer.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -50,6 +51,8 @@ Host::Host(const Options& options)
     _game.start(addressesOf(options, _server.get()));
     _window.setIcon(engine::Texture::fromFile(_assets.path() + "/system/icon.png").toBitmap());
     _server.tellPlayer();
+    if (_folder.saveKeptAside())
+        game::Main::tellSaveStartedOver();
 }
 
 void Host::run() {
@@ -58,10 +61,10 @@ void Host::run() {
         // The ticks that were slept through come before what woke the loop, so input lands on the tick of its time.
         int ticks = pacer.takeTicks(Pacer::Clock::now());
         for (; ticks > 1 && !_device.quitting(); --ticks)
-            _runtime.tick();
+            _runtime.host().tick();
         _events.poll();
         for (; ticks > 0 && !_device.quitting(); --ticks)
-            _runtime.tick();
+            _runtime.host().tick();
         if (_events.minimised())
             rest();
         else
@@ -75,7 +78,7 @@ void Host::sleep(Pacer& pacer) {
     // Input and replies are taken at the next tick, so until then there is nothing to do; and while the coming ticks
     // would only count game time, nothing until input comes or a delayed call is due. Input that keeps coming, such
     // as a mouse moving over the window, wakes the loop at most once a tick.
-    const auto wake = pacer.rest(_checked && !_woken ? _runtime.idleTicks() : 0);
+    const auto wake = pacer.rest(_checked && !_woken ? _runtime.host().idleTicks() : 0);
     _woken = false;
     if (wake == pacer.due())
         std::this_thread::sleep_until(wake);
@@ -85,13 +88,13 @@ void Host::sleep(Pacer& pacer) {
 
 void Host::draw() {
     // A frame that looks as the last one did is neither drawn nor swapped, so a screen at rest costs only its ticks.
-    if (_runtime.compositor().show(_window.pixelSize()))
+    if (_runtime.host().compositor().show(_window.pixelSize()))
         _window.present();
 }
 
 void Host::rest() {
     // The game has to hear that it was put away before its time stands still.
-    _runtime.tick();
+    _runtime.host().tick();
     while (_events.minimised() && !_device.quitting()) {
         WindowEvents::wait();
         _events.poll();

@@ -1,6 +1,7 @@
 #include "desktop/Letterbox.h"
 
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/Runtime.h"
 #include "engine/render/GlWindow.h"
 
@@ -23,8 +24,8 @@ Letterbox::Letterbox(Size window, Size pixels)
 Letterbox::Letterbox(const GlWindow& window) : Letterbox(window.size(), window.pixelSize()) {}
 
 void Letterbox::place(Runtime& runtime) const {
-    runtime.resizeScreen(screen());
-    runtime.compositor().placeScreen(_pixels, AROUND);
+    runtime.host().resizeScreen(screen());
+    runtime.host().compositor().placeScreen(_pixels, AROUND);
 }
 
 Size Letterbox::screen() const {

@@ -2,6 +2,7 @@
 
 #include "desktop/Letterbox.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
@@ -54,8 +55,8 @@ void WindowEvents::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: handleMouse(event); break;
     case SDL_KEYDOWN: handleKey(event); break;
-    case SDL_TEXTINPUT: _runtime.input().type(event.text.text); break;
-    case SDL_TEXTEDITING: _runtime.input().compose(event.edit.text); break;
+    case SDL_TEXTINPUT: _runtime.host().input().type(event.text.text); break;
+    case SDL_TEXTEDITING: _runtime.host().input().compose(event.edit.text); break;
     case SDL_WINDOWEVENT: handleWindow(event); break;
     case SDL_RENDER_DEVICE_RESET: _window.renewContext(); break;
     case SDL_QUIT: _runtime.device().quit(); break;
@@ -68,40 +69,40 @@ void WindowEvents::handleMouse(const SDL_Event& event) {
     // screen touches nothing, but a finger that slides off the screen is held at its edge.
     const Letterbox box{_window};
     if (event.type == SDL_MOUSEMOTION) {
-        _runtime.input().touch(TouchPhase::Moved, box.toStage(at(event.motion.x, event.motion.y)));
+        _runtime.host().input().touch(TouchPhase::Moved, box.toStage(at(event.motion.x, event.motion.y)));
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         const Point place = at(event.button.x, event.button.y);
         if (event.type == SDL_MOUSEBUTTONUP)
-            _runtime.input().touch(TouchPhase::Ended, box.toStage(place));
+            _runtime.host().input().touch(TouchPhase::Ended, box.toStage(place));
         else if (box.covers(place))
-            _runtime.input().touch(TouchPhase::Began, box.toStage(place));
+            _runtime.host().input().touch(TouchPhase::Began, box.toStage(place));
     }
 }
 
 void WindowEvents::handleKey(const SDL_Event& event) {
     const SDL_Keycode code = event.key.keysym.sym;
     if (code == SDLK_ESCAPE && event.key.repeat == 0)
-        _runtime.input().pressBack();
+        _runtime.host().input().pressBack();
     for (const auto& [editCode, key] : EDIT_KEYS)
         if (code == editCode)
-            _runtime.input().press(key);
+            _runtime.host().input().press(key);
 }
 
 void WindowEvents::handleWindow(const SDL_Event& event) {
     switch (event.window.event) {
     // What the window showed may be gone, although the game has not changed.
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SHOWN: _runtime.compositor().showAnew(); break;
+    case SDL_WINDOWEVENT_SHOWN: _runtime.host().compositor().showAnew(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: Letterbox{_window}.place(_runtime); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: _runtime.input().liftFinger(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: _runtime.host().input().liftFinger(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        _runtime.input().liftFinger();
-        _minimised = _runtime.interrupt();
+        _runtime.host().input().liftFinger();
+        _minimised = _runtime.host().interrupt();
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         _minimised.reset();
-        _runtime.compositor().showAnew();
+        _runtime.host().compositor().showAnew();
         break;
     default: break;
     }

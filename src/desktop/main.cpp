@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const CLI::ParseError& mistake) {
-        std::cerr << "dorva: " << mistake.what() << "; dorva --help lists the options\n";
+        // The name that the player typed, which is not on the PATH before installing or when a script starts it.
+        const std::string typed = argc > 0 && argv[0][0] != '\0' ? argv[0] : "dorva";
+        std::cerr << "dorva: " << mistake.what() << "; " << typed << " --help lists the options\n";
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "dorva: " << error.what() << '\n';

@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/Input.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/Http.h"
@@ -20,11 +21,10 @@ Runtime* running = nullptr;
 Runtime::Runtime(Surroundings surroundings)
     : _surroundings(std::move(surroundings)), _random(_surroundings.seed), _http(std::make_unique<Http>()),
       _storage(std::make_unique<Storage>(_surroundings.dataDir)), _audio(std::make_unique<Audio>(_surroundings.mixer)),
-      _classic(_surroundings.screen), _input(std::make_unique<Input>(*this)),
-      _compositor(std::make_unique<Compositor>(*this, _surroundings.renderer)) {
+      _classic(_surroundings.screen), _host(std::make_unique<HostPort>(*this, _surroundings.renderer)) {
     Fonts::installed().openFrom(assetDir() + "/fonts");
     _scope.on(_scheduler.input, [this] {
-        _input->deliver();
+        _host->input().deliver();
         reportActivity();
     });
     running = this;
@@ -38,28 +38,31 @@ Runtime::~Runtime() {
 }
 
 Bitmap Runtime::captureStage(const Rect& area) {
-    return _compositor->captureStage(area);
+    return _host->compositor().captureStage(area);
 }
 
 Bitmap Runtime::captureObject(const DisplayObject& object, const Rect& area) {
-    return _compositor->captureObject(object, area);
+    return _host->compositor().captureObject(object, area);
 }
 
-std::optional<std::int64_t> Runtime::idleTicks() const {
-    if (!_input->idle() || _http->busy() || _audio->awaited() || _compositor->residency().preloading())
-        return 0;
-    return _scheduler.idleTicks();
+void Runtime::keepPages(const std::vector<Texture>& pages) {
+    _host->compositor().residency().willDraw(pages);
 }
 
-void Runtime::resizeScreen(Size screen) {
-    if (screen == _classic.size())
-        return;
-    _classic.resize(screen);
-    screenResized.emit();
+void Runtime::preload(const Texture& picture) {
+    _host->compositor().residency().preload(picture);
+}
+
+void Runtime::whenPagesReady(const std::vector<Texture>& pages, Scope& owner, std::function<void()> call) {
+    _host->compositor().residency().whenReady(pages, owner, std::move(call));
+}
+
+HostPort& Runtime::host() const {
+    return *_host;
 }
 
 void Runtime::reportActivity() {
-    const bool active = _interruptions.use_count() == 1;
+    const bool active = !_host->interrupted();
     if (active == _active)
         return;
     _active = active;

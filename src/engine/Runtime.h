@@ -7,18 +7,19 @@
 #include "engine/text/Keyboard.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Audio;
 class Bitmap;
-class Compositor;
 class Device;
+class HostPort;
 class Http;
-class Input;
 class Mixer;
 class Renderer;
 class Storage;
+class Texture;
 
 inline constexpr Size STAGE_SIZE{480, 800};
 
@@ -35,7 +36,7 @@ struct Surroundings {
 };
 
 /// The running engine: its clock, its three layers and its services. One exists at a time, and the game reaches it
-/// through `runtime()`. The host feeds it input, ticks it and, when somebody is looking, has it drawn.
+/// through `runtime()`. The host feeds it input, ticks it and has it drawn through its other half, `host()`.
 class Runtime {
 public:
     explicit Runtime(Surroundings surroundings);
@@ -65,6 +66,13 @@ public:
     /// The same of one object on the game's layer and what it holds, without what lies over or under it.
     [[nodiscard]] Bitmap captureObject(const DisplayObject& object, const Rect& area);
 
+    /// The pages that the screen now shown may draw, as `Residency::willDraw` has it.
+    void keepPages(const std::vector<Texture>& pages);
+    /// Has a picture's page go up to the driver ahead of the first frame that draws it, as `Residency::preload` does.
+    void preload(const Texture& picture);
+    /// Runs the call once those of the pages that were let go are up again, as `Residency::whenReady` does.
+    void whenPagesReady(const std::vector<Texture>& pages, Scope& owner, std::function<void()> call);
+
     Signal<> backPressed;
     /// These two alternate, beginning with `deactivated`.
     Signal<> deactivated;
@@ -72,18 +80,8 @@ public:
     /// The classic layer has a new size.
     Signal<> screenResized;
 
-    // What follows is for the host.
-
-    [[nodiscard]] Input& input() const { return *_input; }
-    [[nodiscard]] Compositor& compositor() const { return *_compositor; }
-    void tick() { _scheduler.tick(); }
-    /// How many of the coming ticks would only count game time, as `Scheduler::idleTicks` has it, and none while a
-    /// finger is down, input waits, a request is in flight, a sound's end is awaited or preloaded pictures still go
-    /// up with the frames.
-    [[nodiscard]] std::optional<std::int64_t> idleTicks() const;
-    void resizeScreen(Size screen);
-    /// From the next tick the application is inactive, until all the tokens that this gave have been dropped.
-    [[nodiscard]] std::shared_ptr<void> interrupt() const { return _interruptions; }
+    /// The host's half, whose face is "engine/HostPort.h".
+    [[nodiscard]] HostPort& host() const;
 
 private:
     void reportActivity();
@@ -98,9 +96,7 @@ private:
     Stage _stage{STAGE_SIZE};
     Stage _classic;
     Stage _system{STAGE_SIZE};
-    std::unique_ptr<Input> _input;
-    std::unique_ptr<Compositor> _compositor;
-    std::shared_ptr<void> _interruptions = std::make_shared<char>();
+    std::unique_ptr<HostPort> _host;
     bool _active = true;
     Scope _scope;
 };

@@ -74,6 +74,7 @@ struct Members {
 /// One operation while it is being answered.
 struct Call {
     const Request& request;
+    const Checked& checked;
     World& world;
     const Content& content;
     Members in;
@@ -203,7 +204,7 @@ void videoReward(Call& call) {
 void uploadPhoto(Call& call) {
     const auto& bytes = call.request.field("img");
     const auto format = Pictures::formatOf(bytes);
-    if (!Pictures::takes(bytes, Pictures::Kind::Photo))
+    if (!call.checked.pictureTaken)
         return call.grantIf(false);
     auto& world = call.world;
     const auto filename = std::to_string(world.contest.nextIdx()) + (format == Pictures::Format::Png ? ".png" : ".jpg");
@@ -213,7 +214,7 @@ void uploadPhoto(Call& call) {
 
 void uploadLook(Call& call) {
     const auto& bytes = call.request.field("img");
-    if (!Pictures::takes(bytes, Pictures::Kind::Look))
+    if (!call.checked.pictureTaken)
         return call.grantIf(false);
     const auto id = call.player();
     call.world.players.rename(id, call.in.text("nick"));
@@ -234,6 +235,7 @@ struct Endpoint {
     std::string_view path;
     Envelope envelope;
     std::vector<Operation> operations;
+    std::optional<Pictures::Kind> picture = std::nullopt; ///< What the form's `img` is, when it has one.
 };
 
 const Endpoint ENDPOINTS[] = {
@@ -259,8 +261,8 @@ const Endpoint ENDPOINTS[] = {
          {"get_house_rank", ranking},
          {"video_ad_reward", videoReward},
      }},
-    {"/android/tl/contest_upload.php", Envelope::Multipart, {{"", uploadPhoto}}},
-    {"/android/tl/dorva_upload.php", Envelope::Multipart, {{"save", uploadLook}}},
+    {"/android/tl/contest_upload.php", Envelope::Multipart, {{"", uploadPhoto}}, Pictures::Kind::Photo},
+    {"/android/tl/dorva_upload.php", Envelope::Multipart, {{"save", uploadLook}}, Pictures::Kind::Look},
 };
 
 Members membersOf(const Request& request, Envelope envelope) {
@@ -305,13 +307,26 @@ Reply answerGet(const Request& request, World& world, const Content& content) {
 
 } // namespace
 
-Reply answer(const Request& request, World& world, const Content& content) {
+Checked check(const Request& request, const std::function<void()>& decoding) {
+    Checked checked;
+    const auto picture = request.fields.find("img");
+    for (const auto& endpoint : ENDPOINTS) {
+        if (!request.post || endpoint.path != request.path || !endpoint.picture || picture == request.fields.end())
+            continue;
+        if (decoding)
+            decoding();
+        checked.pictureTaken = Pictures::takes(picture->second, *endpoint.picture);
+    }
+    return checked;
+}
+
+Reply answer(const Request& request, const Checked& checked, World& world, const Content& content) {
     require(request.path.find("..") == std::string::npos, "path");
     if (!request.post)
         return answerGet(request, world, content);
     for (const auto& endpoint : ENDPOINTS)
         if (endpoint.path == request.path)
-            return run(endpoint, {request, world, content, membersOf(request, endpoint.envelope)});
+            return run(endpoint, {request, checked, world, content, membersOf(request, endpoint.envelope)});
     return {.status = 404};
 }
 

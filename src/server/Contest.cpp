@@ -35,36 +35,7 @@ std::vector<Entry> entries(const std::vector<Database::Row>& rows) {
 
 } // namespace
 
-Contest::Contest(Database& db, Players& players) : _db(db), _players(players) {
-    _db.script(R"(
-        CREATE TABLE IF NOT EXISTS entries (
-            idx INTEGER PRIMARY KEY,
-            id TEXT NOT NULL,
-            nick TEXT NOT NULL,
-            filename TEXT NOT NULL,
-            vote INTEGER NOT NULL,
-            regdt TEXT NOT NULL,
-            closing INTEGER NOT NULL,
-            closed INTEGER NOT NULL DEFAULT 0,
-            won INTEGER NOT NULL DEFAULT 0,
-            removed INTEGER NOT NULL DEFAULT 0);
-        CREATE INDEX IF NOT EXISTS open_entries ON entries (closing) WHERE NOT closed;
-        CREATE VIEW IF NOT EXISTS board AS SELECT * FROM entries WHERE NOT removed;
-
-        -- Every order of the board has an index, so that a page is read without sorting the whole board.
-        CREATE INDEX IF NOT EXISTS liked_entries ON entries (vote DESC, idx DESC) WHERE NOT removed;
-        CREATE INDEX IF NOT EXISTS own_entries ON entries (id) WHERE NOT removed;
-        CREATE INDEX IF NOT EXISTS won_entries ON entries (idx) WHERE won AND NOT removed;
-
-        -- And counting the board would walk all of it.
-        CREATE TABLE IF NOT EXISTS board_size (entries INTEGER NOT NULL);
-        INSERT INTO board_size SELECT count(*) FROM board WHERE NOT EXISTS (SELECT 1 FROM board_size);
-        CREATE TRIGGER IF NOT EXISTS entry_added AFTER INSERT ON entries WHEN NOT new.removed
-            BEGIN UPDATE board_size SET entries = entries + 1; END;
-        CREATE TRIGGER IF NOT EXISTS entry_removed AFTER UPDATE OF removed ON entries
-            WHEN new.removed AND NOT old.removed
-            BEGIN UPDATE board_size SET entries = entries - 1; END)");
-}
+Contest::Contest(Database& db, Players& players) : _db(db), _players(players) {}
 
 void Contest::closeDays(std::int64_t now) {
     for (const auto& day : _db.rows("SELECT DISTINCT closing FROM entries WHERE NOT closed AND closing <= ?", {now})) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,12 +15,19 @@ struct sqlite3;
 
 namespace server {
 
-/// A database file that cannot be opened, or whose pages fail SQLite's quick check. It is left as it was.
-struct DamagedDatabase : std::runtime_error {
-    DamagedDatabase(const std::string& path, const std::string& reason)
-        : std::runtime_error{"the database " + path + " is damaged: " + reason}, file(path) {}
+/// A database that cannot be used as it is: one of its files is not a plain file, it cannot be written, or it is
+/// another program's or a later server's. It is left as it was, its log unmerged.
+struct UnusableDatabase : std::runtime_error {
+    UnusableDatabase(const std::string& path, const std::string& problem)
+        : std::runtime_error{"the database " + path + " " + problem}, file(path) {}
 
     std::string file;
+};
+
+/// A database file that cannot be opened, whose pages fail SQLite's quick check, or that holds another database.
+struct DamagedDatabase : UnusableDatabase {
+    DamagedDatabase(const std::string& path, const std::string& reason)
+        : UnusableDatabase{path, "is damaged: " + reason} {}
 };
 
 /// The server's SQLite file. Statements are literals and values are always bound, so nothing that a client sends can
@@ -43,7 +51,21 @@ public:
     };
     using Row = std::vector<Cell>;
 
-    /// Throws `DamagedDatabase` for a file that cannot be opened or is damaged.
+    /// What one program keeps in its databases. Its mark and the version of its tables are written into the file, so
+    /// that a file or a log of another database is known for what it is.
+    struct Schema {
+        std::int32_t mark = 0; ///< SQLite's application id; 0 for a file that is only opened.
+        /// Step N brings the tables of version N to version N + 1; the first makes them from nothing.
+        std::span<const Sql> steps;
+        /// Gives 1 when an unmarked file holds this program's tables, as it made them before it marked its files.
+        /// Such a file takes the first step, which leaves what it finds as it is, and is marked.
+        Sql unmarked;
+    };
+
+    /// Throws `UnusableDatabase`, or its `DamagedDatabase`, for a file that is there but cannot be used, and
+    /// `std::runtime_error` for one that cannot be made or a moment's trouble, such as a full disk.
+    Database(const std::string& path, const Schema& schema);
+    /// Opens a file as it is, unmarked or of any program.
     explicit Database(const std::string& path);
 
     /// Runs statements that take no values, such as a schema.
@@ -58,6 +80,10 @@ public:
     void transaction(const std::function<void()>& work);
 
 private:
+    void open(const std::string& path, const Schema& schema);
+    /// The version of the tables, once the file is known to be of the schema's program.
+    std::size_t versionOf(const std::string& path, const Schema& schema);
+    void bringUpToDate(const std::string& path, const Schema& schema);
     void check(int code) const;
 
     std::shared_ptr<sqlite3> _db;

@@ -106,9 +106,7 @@ bool Pictures::takes(std::string_view bytes, Kind kind) {
     return fits(bytes, kind) && decodesWhole(bytes, formatOf(bytes) == Format::Png, mostPixelsOf(kind));
 }
 
-Pictures::Pictures(Database& db, std::string folder) : _db(db), _folder(std::move(folder)) {
-    _db.script("CREATE TABLE IF NOT EXISTS pictures (path TEXT PRIMARY KEY, bytes BLOB NOT NULL)");
-}
+Pictures::Pictures(Database& db, std::string folder) : _db(db), _folder(std::move(folder)) {}
 
 void Pictures::keepPhoto(const std::string& filename, std::string_view bytes) {
     keep(PHOTOS + filename, bytes);

@@ -19,28 +19,7 @@ std::vector<Kitchen> kitchens(const std::vector<Database::Row>& rows) {
 
 } // namespace
 
-Players::Players(Database& db) : _db(db) {
-    _db.script(R"(
-        CREATE TABLE IF NOT EXISTS players (
-            idx INTEGER PRIMARY KEY,
-            id TEXT NOT NULL UNIQUE,
-            nick TEXT NOT NULL DEFAULT '',
-            sdata TEXT NOT NULL DEFAULT '',
-            pdata TEXT NOT NULL DEFAULT '',
-            likes INTEGER NOT NULL DEFAULT 0,
-            new_entry_likes INTEGER NOT NULL DEFAULT 0,
-            new_kitchen_likes INTEGER NOT NULL DEFAULT 0,
-            new_washes INTEGER NOT NULL DEFAULT 0,
-            held_gold INTEGER NOT NULL DEFAULT 0,
-            held_hearts INTEGER NOT NULL DEFAULT 0,
-            crowns INTEGER NOT NULL DEFAULT 0);
-        CREATE TABLE IF NOT EXISTS levels (
-            id TEXT NOT NULL,
-            fcode TEXT NOT NULL,
-            lv INTEGER NOT NULL,
-            PRIMARY KEY (id, fcode));
-        CREATE VIEW IF NOT EXISTS kitchens AS SELECT idx, id, nick, sdata, likes FROM players WHERE nick <> '')");
-}
+Players::Players(Database& db) : _db(db) {}
 
 bool Players::empty() {
     return _db.rows("SELECT 1 FROM players LIMIT 1").empty();

@@ -2,12 +2,7 @@
 
 namespace server {
 
-Promotions::Promotions(Database& db) : _db(db) {
-    _db.script(R"(
-        CREATE TABLE IF NOT EXISTS reports (time INTEGER, flag TEXT, uid TEXT, adid TEXT, app TEXT);
-        CREATE INDEX IF NOT EXISTS reports_of_device ON reports (adid);
-        CREATE TABLE IF NOT EXISTS clicks (time INTEGER, game TEXT, place TEXT))");
-}
+Promotions::Promotions(Database& db) : _db(db) {}
 
 void Promotions::report(const Report& report, std::int64_t now) {
     _db.run("INSERT INTO reports VALUES (?, ?, ?, ?, ?)", {now, report.flag, report.uid, report.adid, report.app});

@@ -44,8 +44,10 @@ struct Server::Parts {
 
     Reply serve(const Request& request) {
         try {
+            // Before the lock, so that no other request waits on the decoding of a picture.
+            const auto checked = check(request, settings.decoding);
             Reply reply;
-            transact([&] { reply = answer(request, world, content); });
+            transact([&] { reply = answer(request, checked, world, content); });
             return reply;
         } catch (const BadRequest& fault) {
             return {.status = 400, .body = fault.what()};

@@ -17,6 +17,9 @@ struct Settings {
     int port = 0;                        ///< 0 takes a free one.
     std::function<std::int64_t()> clock; ///< Unix seconds, asked on the server's threads; unset for the system's.
     std::optional<std::uint64_t> seed;   ///< For the random pairs, kitchens and rewards.
+    /// Called on the thread that answers an upload as its picture starts to be decoded, which is outside the lock that
+    /// holds the database. Unset but for watching the server at work.
+    std::function<void()> decoding;
 };
 
 /// What a store shows of a game.
@@ -31,7 +34,7 @@ struct StoreListing {
 class Server {
 public:
     /// Throws `std::runtime_error` with one clear line when the folder, the content or the port cannot be had, and
-    /// its `DamagedDatabase` when the database cannot be opened or is damaged.
+    /// its `UnusableDatabase` when the database is there but cannot be used, or is damaged.
     explicit Server(Settings settings);
     ~Server();
 

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& mistake) {
         std::cerr << "dorva-server: " << mistake.what() << "; dorva-server --help lists the options\n";
         return 1;
-    } catch (const server::DamagedDatabase& damage) {
+    } catch (const server::UnusableDatabase& damage) {
         std::cerr << "dorva-server: " << damage.what() << ". It is left as it is: mend it, or move it away with its"
                   << " -wal and -shm files to start on an empty one.\n";
         return 1;

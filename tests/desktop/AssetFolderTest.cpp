@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -13,8 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string complaintAbout(const std::string& path) try {
-    for (desktop::AssetFolder folder{path}; !folder.poll();)
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (desktop::AssetFolder folder{path}; !folder.poll();) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return "still checking after a minute";
         std::this_thread::sleep_for(1ms);
+    }
     return {};
 } catch (const std::runtime_error& fault) {
     return fault.what();

@@ -2,14 +2,24 @@
 #include "desktop/DesktopDevice.h"
 #include "desktop/Letterbox.h"
 #include "desktop/Pacer.h"
+#include "desktop/StartFailure.h"
+#include "engine/HostPort.h"
 #include "engine/Input.h"
+#include "engine/text/TextField.h"
+#include "engine/text/Utf8.h"
 #include "game/extensions/ExtensionIds.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 
@@ -91,7 +101,7 @@ protected:
         for (; !done() && turns < 1000; ++turns) {
             for (int ticks = pacer.takeTicks(now); ticks > 0; --ticks)
                 tick();
-            now = pacer.rest(engine::runtime().idleTicks());
+            now = pacer.rest(engine::runtime().host().idleTicks());
         }
         return turns;
     }
@@ -118,7 +128,7 @@ TEST_F(Resting, AScreenAtRestWakesOnlyForItsNextCallWhichRunsOnItsOwnTick) {
         if (busy == Busy::FrameHandler)
             scope.eachFrame([] {});
         if (busy == Busy::FingerDown)
-            engine::runtime().input().touch(engine::TouchPhase::Began, {10, 10});
+            engine::runtime().host().input().touch(engine::TouchPhase::Began, {10, 10});
 
         const auto began = now;
         const int turns = turnUntil([&] { return ranOn != 0; });
@@ -129,7 +139,7 @@ TEST_F(Resting, AScreenAtRestWakesOnlyForItsNextCallWhichRunsOnItsOwnTick) {
         else
             EXPECT_GE(turns, 179);
         scope.clear();
-        engine::runtime().input().touch(engine::TouchPhase::Ended, {10, 10});
+        engine::runtime().host().input().touch(engine::TouchPhase::Ended, {10, 10});
         tick();
     }
 }
@@ -147,11 +157,11 @@ TEST_F(Resting, InputThatWakesTheLoopLandsOnTheTickOfItsTime) {
     now = start + 60 * period;
     for (int ticks = pacer.takeTicks(now); ticks > 0; --ticks) {
         if (ticks == 1)
-            engine::runtime().input().touch(engine::TouchPhase::Began, {10, 10});
+            engine::runtime().host().input().touch(engine::TouchPhase::Began, {10, 10});
         tick();
     }
     EXPECT_EQ(touchedOn - first, 61);
-    engine::runtime().input().touch(engine::TouchPhase::Ended, {10, 10});
+    engine::runtime().host().input().touch(engine::TouchPhase::Ended, {10, 10});
     turnUntil([&] { return ranOn != 0; });
     EXPECT_EQ(ranOn - first, 180);
 }
@@ -173,7 +183,8 @@ protected:
 
     /// Ticks in real time, for the opener runs outside the game's clock.
     void waitForChildren() {
-        for (int round = 0; round < 500 && !childless(); ++round) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+             !childless() && std::chrono::steady_clock::now() < deadline;) {
             std::this_thread::sleep_for(10ms);
             player.wait(0.02s);
         }
@@ -236,12 +247,104 @@ TEST_F(SystemLayer, ToastsTakeTurns) {
     EXPECT_THAT(player.texts(), ElementsAre());
 }
 
-/// What the real program prints, with no display, as it refuses to start.
-std::string refusal(const std::string& arguments) {
+TEST_F(SystemLayer, AStartFailureSaysTheUsualCauseInThePlayersWordsAndThePathOnLinesOfItsOwn) {
+    const test::TempDir home;
+    // A data folder that cannot be made, as the player would meet it.
+    std::exception_ptr fileInTheWay;
+    try {
+        const DataFolder below{home.write("file", "") + "/below"};
+    } catch (const DataFolder::Unwritable&) {
+        fileInTheWay = std::current_exception();
+    }
+    ASSERT_TRUE(fileInTheWay);
+    const std::string path = "/home/a-player-with-a-long-name/.local/share/dorvas-kitchen/storage";
+    const std::vector<std::exception_ptr> errors{
+        fileInTheWay,
+        std::make_exception_ptr(DataFolder::Unwritable{path, EROFS}),
+        std::make_exception_ptr(DataFolder::Unwritable{path, EACCES}),
+        std::make_exception_ptr(DataFolder::Unwritable{path, ENOSPC}),
+        std::make_exception_ptr(DataFolder::Unwritable{path, EIO}),
+        std::make_exception_ptr(DataFolder::InUse{path}),
+    };
+    struct Language {
+        const char* locale;
+        const char* button;
+        const char* readOnly; ///< Words of the read-only folder's cause.
+    };
+    for (const auto& [locale, button, readOnly] :
+         {Language{"ko-KR", "확인", "읽기 전용"}, Language{"en-US", "OK", "read-only"},
+          Language{"ja-JP", "OK", "読み取り専用"}}) {
+        device.localeName = locale;
+        std::set<std::string> causes;
+        for (const std::exception_ptr& error : errors) {
+            std::string folder;
+            try {
+                std::rethrow_exception(error);
+            } catch (const DataFolder::Unwritable& each) {
+                folder = each.folder;
+                openStartFailure(each);
+            } catch (const DataFolder::InUse& each) {
+                folder = each.folder;
+                openStartFailure(each);
+            }
+            player.wait(1s);
+            const std::string where = std::string{locale} + " " + folder;
+            const auto fields = player.textFields();
+            const auto message = std::ranges::find_if(fields, [&](const auto* field) {
+                std::string text = field->text();
+                std::erase(text, '\n');
+                return text.find(folder) != std::string::npos;
+            });
+            ASSERT_NE(message, fields.end()) << where;
+            const std::string& text = (*message)->text();
+            const auto& lines = (*message)->layout().lines();
+            const auto first =
+                std::ranges::find_if(lines, [](const auto& line) { return line.text.starts_with(U'/'); });
+            ASSERT_NE(first, lines.end()) << text;
+
+            // The reason is the player's, and the system's words stay on standard error.
+            const std::string reason = text.substr(0, text.find('\n'));
+            EXPECT_EQ(text.find(std::strerror(EROFS)), std::string::npos) << text;
+            EXPECT_EQ(text.find(std::strerror(ENOTDIR)), std::string::npos) << text;
+            EXPECT_FALSE(std::islower(static_cast<unsigned char>(reason[0]))) << text;
+            causes.insert(reason);
+
+            // The path reads whole from its lines, which break only after a slash and never after the first.
+            std::string joined;
+            for (auto line = first; line != lines.end(); ++line) {
+                joined += engine::toUtf8(line->text);
+                EXPECT_LE(line->width, (*message)->layout().box().width) << where;
+                EXPECT_TRUE(line + 1 == lines.end() || line->text.ends_with(U'/'))
+                    << engine::toUtf8(line->text) << " in " << where;
+                EXPECT_NE(line->text, U"/") << where;
+            }
+            EXPECT_EQ(joined, folder) << text;
+            EXPECT_TRUE(folder != path || lines.end() - first > 1) << "the long path is broken: " << text;
+
+            EXPECT_TRUE(player.reads(button)) << where;
+            player.tapText(button);
+            player.wait(0.5s);
+            EXPECT_FALSE(player.reads(reason)) << where;
+        }
+        EXPECT_EQ(causes.size(), errors.size()) << "each cause has its own words in " << locale;
+        device.localeName = locale;
+        openStartFailure(DataFolder::Unwritable{path, EROFS});
+        player.wait(1s);
+        EXPECT_TRUE(std::ranges::any_of(player.textFields(), [&](const auto* field) {
+            return field->text().find(readOnly) != std::string::npos;
+        })) << locale;
+        player.tapText(button);
+        player.wait(0.5s);
+    }
+}
+
+/// What the real program prints, with no display, as it refuses to start. `before` stands in front of the program,
+/// such as a variable of the environment.
+std::string refusal(const std::string& arguments, const std::string& before = "") {
     const std::string program = std::filesystem::path{test::Harness::assetDir()}.replace_filename("dorva");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
-                                "ASAN_OPTIONS=detect_leaks=0 '" +
-                                program + "' " + arguments + " 2>&1";
+                                "ASAN_OPTIONS=detect_leaks=0 " +
+                                before + " '" + program + "' " + arguments + " 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string output(1000, '\0');
     output.resize(std::fread(output.data(), 1, output.size(), pipe));
@@ -255,13 +358,50 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     using testing::AllOf;
     using testing::HasSubstr;
     const test::TempDir dir;
-    EXPECT_THAT(refusal("--bake"), AllOf(HasSubstr("--bake"), HasSubstr("dorva --help")));
+    const std::string program = std::filesystem::path{test::Harness::assetDir()}.replace_filename("dorva");
+    // The help is offered by the name that was typed: the program's path, or the script that started it.
+    EXPECT_THAT(refusal("--bake"), AllOf(HasSubstr("--bake"), HasSubstr("; " + program + " --help lists")));
+    EXPECT_THAT(refusal("--bake", R"(bash -c 'exec -a scripts/play "$0" "$@"')"),
+                HasSubstr("; scripts/play --help lists the options"));
     EXPECT_THAT(refusal("--game-server file:///etc"), HasSubstr("http"));
-    EXPECT_THAT(refusal("--data-dir " + dir.write("file", "") + "/below"), HasSubstr("cannot write"));
-    EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("display"));
+    EXPECT_THAT(refusal("--data-dir " + dir.write("file", "") + "/below"),
+                AllOf(HasSubstr("cannot write"), HasSubstr(std::strerror(ENOTDIR))));
+    EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("cannot open a display, as DISPLAY is not set"));
+    // A display on this machine that no server answers, so that nothing leaves it.
+    EXPECT_THAT(refusal("--data-dir " + dir.path(), "DISPLAY=:7391"),
+                HasSubstr("cannot open the display :7391 that DISPLAY names"));
 
     const DataFolder inUse{dir.path()};
     EXPECT_THAT(refusal("--data-dir " + dir.path()), HasSubstr("already running"));
+}
+
+TEST(DataFolderFiles, WhatLiesWhereAFolderShouldBeIsKeptAsideAndTheSaveIsToldLost) {
+    namespace fs = std::filesystem;
+    const test::TempDir outside;
+    const std::string elsewhere = outside.write("file", "the player's own");
+    const std::pair<const char*, void (*)(const fs::path&, const std::string&)> plants[] = {
+        {"a file", [](const fs::path& at, const std::string&) { std::fclose(std::fopen(at.c_str(), "w")); }},
+        {"a link to a file", [](const fs::path& at, const std::string& file) { fs::create_symlink(file, at); }},
+        {"a link loop", [](const fs::path& at, const std::string&) { fs::create_symlink(at.filename(), at); }},
+    };
+    for (const auto& [what, plant] : plants)
+        for (const char* name : {"storage", "sdcard", "server"}) {
+            const test::TempDir dir;
+            dir.write(std::string{name} + ".damaged", "kept earlier");
+            plant(fs::path{dir.path()} / name, elsewhere);
+            const DataFolder folder{dir.path()};
+            EXPECT_EQ(folder.saveKeptAside(), name == std::string_view{"storage"}) << what << name;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(dir.path() + "/" + name + ".damaged2"))) << what << name;
+            EXPECT_EQ(dir.read(std::string{name} + ".damaged"), "kept earlier") << what << name;
+            EXPECT_EQ(fs::is_directory(dir.path() + "/" + name), name != std::string_view{"server"}) << what << name;
+            EXPECT_EQ(outside.read("file"), "the player's own");
+        }
+
+    const test::TempDir sound;
+    fs::create_directories(sound.path() + "/storage");
+    fs::create_symlink(sound.path() + "/storage", sound.path() + "/sdcard");
+    EXPECT_FALSE(DataFolder{sound.path()}.saveKeptAside());
+    EXPECT_TRUE(fs::is_symlink(sound.path() + "/sdcard"));
 }
 
 TEST(Program, HelpGoesByTheProgramsOwnName) {

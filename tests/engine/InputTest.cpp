@@ -1,4 +1,5 @@
 #include "engine/Input.h"
+#include "engine/HostPort.h"
 
 #include "engine/display/Quad.h"
 #include "engine/text/InputField.h"
@@ -24,7 +25,7 @@ protected:
         scope.on(signal, [this, name] { heard.push_back(name); });
     }
 
-    Input& input = runtime().input();
+    Input& input = runtime().host().input();
     std::vector<std::string> heard;
     Scope scope;
 };
@@ -47,7 +48,7 @@ TEST_F(Inputs, MouseMotionBecomesAtMostOneMoveATickAndStaysOnTheStage) {
 }
 
 TEST_F(Inputs, ATouchStaysWithTheTopmostLayerThatHadSomethingUnderIt) {
-    runtime().resizeScreen({960, 1600});
+    runtime().host().resizeScreen({960, 1600});
     listenTo(*runtime().system().add<Quad>(Size{50, 800}), "system");
     listenTo(*runtime().classic().add<Quad>(Size{200, 1600}), "classic");
     listenTo(stage(), "stage");
@@ -62,9 +63,9 @@ TEST_F(Inputs, ATouchStaysWithTheTopmostLayerThatHadSomethingUnderIt) {
 TEST_F(Inputs, OverlappingInterruptionsDeactivateAndActivateOnce) {
     note(runtime().deactivated, "off");
     note(runtime().activated, "on");
-    auto advert = runtime().interrupt();
+    auto advert = runtime().host().interrupt();
     tick();
-    auto minimised = runtime().interrupt();
+    auto minimised = runtime().host().interrupt();
     advert.reset();
     tick();
     EXPECT_THAT(heard, ElementsAre("off"));

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/cook/CookScene.h"
 #include "game/cook/ProgressObj.h"
+#include "game/cook/StepTable.h"
 #include "game/cook/ani/CookwareAni.h"
 #include "game/cook/tool/SteamBObj.h"
 #include "support/CookTest.h"
@@ -24,18 +25,28 @@ using test::Fumble;
 using test::Look;
 using test::Player;
 
-/// The moments of a step in their order: its beginning, and each act as it begins to wait for the player.
-using Moments = std::vector<std::pair<std::string, Look>>;
+/// A moment of a step: its beginning, or an act as it begins to wait for the player.
+struct Moment {
+    std::string act;
+    Look look;
+    Look still; ///< Without where what plays by itself has come to.
+};
+using Moments = std::vector<Moment>;
 
-/// The saucepan's stirring goes on from the way it was last turning, however long ago, so the chocolate of a second
-/// run may lie turned a little otherwise.
-Look withoutTheStirredChocolate(Look look) {
+/// What another run of a step must show as this one did at a moment. The saucepan's stirring goes on from the way it
+/// was last turning, however long ago: so once its chocolate has been stirred, the chocolate may lie turned otherwise
+/// and the stirring may have taken a few ticks more or less, by which what plays by itself stands on or behind.
+Look alike(const Moments& moments, std::size_t moment) {
+    const auto begun = moments.begin() + static_cast<std::ptrdiff_t>(moment);
+    if (std::ranges::find(moments.begin(), begun, "chocoMix", &Moment::act) == begun)
+        return moments[moment].look;
+    Look look = moments[moment].still;
     std::erase_if(look, [](const std::string& line) { return line.starts_with("panChoco"); });
     return look;
 }
 
-Look lookOfTheCooking() {
-    return test::lookOf(Cook::controller());
+Look stillLookOfTheCooking() {
+    return test::stillLookOf(Cook::controller());
 }
 
 template <typename T>
@@ -72,6 +83,24 @@ struct Further {
     StepId step;
     int bowlType = 0;
 };
+
+/// Every step of the table that no recipe plays, each with every type that a recipe may ask of it, so that a step
+/// added to the table is tested here without a word more.
+std::vector<Further> furtherSteps() {
+    // What a visit plays around every recipe.
+    using enum StepId;
+    std::set<StepId> played{Guest, GuestFinish, PutInDish, Deco, YesOrNo};
+    for (int kind = 0; !recipeOf(kind).empty(); ++kind) {
+        const std::vector<StepId> recipe = recipeOf(kind);
+        played.insert(recipe.begin(), recipe.end());
+    }
+    std::vector<Further> steps;
+    for (const StepEntry& entry : stepTable())
+        if (!played.contains(entry.id))
+            for (const int type : entry.id == Bowl ? std::vector{0, 1} : std::vector{0})
+                steps.push_back({entry.id, type});
+    return steps;
+}
 
 std::string nameOf(const testing::TestParamInfo<Further>& info) {
     return std::to_string(static_cast<int>(info.param.step)) + "_" + std::to_string(info.param.bowlType);
@@ -112,7 +141,7 @@ protected:
         Player hand = watchful([&](const std::string& act) {
             if (moments.empty())
                 engine::runtime().random() = engine::Random{SEED};
-            moments.emplace_back(act, lookOfTheCooking());
+            moments.push_back({act, test::lookOf(Cook::controller()), stillLookOfTheCooking()});
         });
         Cook{hand, cook.wishes}.playStep();
         return moments;
@@ -153,17 +182,15 @@ TEST_P(FurtherSteps, ArePlayedByTouchesToTheCheerTwiceInARowAlike) {
 
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t moment = 0; moment < first.size(); ++moment) {
-        EXPECT_EQ(second[moment].first, first[moment].first);
-        EXPECT_THAT(withoutTheStirredChocolate(second[moment].second),
-                    testing::ContainerEq(withoutTheStirredChocolate(first[moment].second)))
-            << first[moment].first;
+        EXPECT_EQ(second[moment].act, first[moment].act);
+        EXPECT_THAT(alike(second, moment), testing::ContainerEq(alike(first, moment))) << first[moment].act;
     }
 }
 
 TEST_P(FurtherSteps, AFumbleChangesNothingAndTheActCanStillBeDone) {
     int fumbles = 0;
     const auto fumbleAbout = [&](const std::string& act) {
-        fumbles += fumbleIn(FUMBLES, step(), act, 1s, lookOfTheCooking);
+        fumbles += fumbleIn(FUMBLES, step(), act, 1s, stillLookOfTheCooking);
     };
     startCooking();
     queueStep();
@@ -191,7 +218,7 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
     cook.leave();
     const std::vector<std::string> listening = test::listeningForTouches(Cook::controller());
     for (std::size_t moment = 0; moment < first.size() && !HasFailure(); ++moment) {
-        SCOPED_TRACE("after leaving in \"" + first[moment].first + '"');
+        SCOPED_TRACE("after leaving in \"" + first[moment].act + '"');
         sendAwayWhatGreetsAnArrival();
         cook.enter();
         queueStep();
@@ -209,9 +236,7 @@ TEST_P(FurtherSteps, LeftInAnyActLeaveNothingRunningAndArePlayedAsNewAfter) {
         const Moments again = playStep();
         ASSERT_EQ(again.size(), first.size());
         for (std::size_t later = 0; later < first.size(); ++later)
-            EXPECT_THAT(withoutTheStirredChocolate(again[later].second),
-                        testing::ContainerEq(withoutTheStirredChocolate(first[later].second)))
-                << first[later].first;
+            EXPECT_THAT(alike(again, later), testing::ContainerEq(alike(first, later))) << first[later].act;
         leaveAfterTheStep();
     }
 }
@@ -249,9 +274,25 @@ TEST_F(FurtherStep, TheDoughReadsTheStrokeFromItsFirstFramesAndThePinRollsAlongI
         Point rolled; ///< By a move of (10, 10) once the stroke is read.
     };
     const float along = 10 * std::numbers::sqrt2_v<float> / 2;
+    const Point rising{along, -along};
+    const Point falling{along, along};
     const std::vector<Case> cases{
-        {{5, -5}, 45, {along, -along}}, {{5, 5}, -45, {along, along}}, {{16, 5}, 90, {10, 0}},
-        {{5, 16}, 0, {0, 10}},          {{1, 1}, 0, {0, 10}},          {{0, 0}, 0, {0, 10}},
+        {{5, -5}, 45, rising},
+        {{5, 5}, -45, falling},
+        {{16, 5}, 90, {10, 0}},
+        {{5, 16}, 0, {0, 10}},
+        {{1, 1}, 0, {0, 10}},
+        {{0, 0}, 0, {0, 10}},
+        // Only a stroke that goes more than three times as far along an axis as across it runs along it: sums just
+        // under each boundary, on it and just over.
+        {{10, 29.5F}, -45, falling},
+        {{10, 30}, -45, falling},
+        {{10, 30.5F}, 0, {0, 10}},
+        {{-10, 30.5F}, 0, {0, 10}},
+        {{29.5F, -10}, 45, rising},
+        {{30, -10}, 45, rising},
+        {{30.5F, -10}, 90, {10, 0}},
+        {{-30.5F, -10}, 90, {10, 0}},
     };
     playUpTo(StepId::Dough, "roll");
     // The board, the dough, the pin and the hint.
@@ -311,6 +352,48 @@ TEST_F(FurtherStep, FoodLetGoWhereOnlyTheLidWillComeIsInTheBasket) {
     player.wait(engine::TICK);
     EXPECT_EQ(Cook::nowAct(), "");
     EXPECT_TRUE(Player::sees("steamSPotato"));
+}
+
+TEST_F(FurtherStep, TheSteamerTakesFoodWhereItsPartsWillShowAndOnlyThereOnEveryRun) {
+    struct Case {
+        Point at;
+        bool taken;
+    };
+    // Up to the one that drops it in.
+    const std::vector<Case> cases{
+        {{90, 250}, false},  // Over the lid once lifted away, where nothing of the steamer stands.
+        {{390, 230}, false}, // The same.
+        {{240, 200}, false}, // Above the steam.
+        {{60, 460}, false},  // Beside the steamer.
+        {{240, 292}, true},  // Where the steam rises, which has not yet.
+    };
+    const auto comeBack = [this] {
+        cook.leave();
+        sendAwayWhatGreetsAnArrival();
+        cook.enter();
+    };
+    startCooking();
+    for (const char* run : {"the first run", "a later run"}) {
+        SCOPED_TRACE(run);
+        queueAndPlayUpTo(StepId::Steam, "addMat");
+        for (const Case& drop : cases) {
+            SCOPED_TRACE(std::to_string(drop.at.x) + ", " + std::to_string(drop.at.y));
+            player.drag({400, 357}, drop.at);
+            player.wait(engine::TICK);
+            // The rest of the cases would find the act over.
+            ASSERT_EQ(Cook::nowAct() != "addMat", drop.taken);
+            if (!drop.taken)
+                player.wait(0.35s);
+        }
+        // A whole run between: the steam has risen, and the lid been lifted away.
+        comeBack();
+        cook.skipTo(StepId::Frypan);
+        Cook::controller().addSteps({StepId::Steam});
+        Cook::controller().nextScene();
+        Cook{player, cook.wishes}.playStep();
+        EXPECT_EQ(cook.waitForStep(), StepId::Wash);
+        comeBack();
+    }
 }
 
 TEST_F(FurtherStep, StirredOffThePotNothingCountsAndAPaddleTakenOutOfTheWindowStaysOnIt) {
@@ -430,21 +513,7 @@ TEST_F(FurtherStep, TheBlenderTicksEveryThirdMoveAnywhereAndStopsAFifthOfASecond
     EXPECT_EQ(sounds.timesPlayed(SOUND_GRIND_END.name), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnTheStove, FurtherSteps,
-                         testing::Values(Further{StepId::Steam}, Further{StepId::SteamB}, Further{StepId::WidePot},
-                                         Further{StepId::Grill}, Further{StepId::Rice}),
-                         nameOf);
-INSTANTIATE_TEST_SUITE_P(OnTheBench, FurtherSteps,
-                         testing::Values(Further{StepId::Dough}, Further{StepId::Oven}, Further{StepId::Mortar},
-                                         Further{StepId::Blend}),
-                         nameOf);
-INSTANTIATE_TEST_SUITE_P(WithIngredients, FurtherSteps,
-                         testing::Values(Further{StepId::Pot}, Further{StepId::Meringue}, Further{StepId::Basket},
-                                         Further{StepId::Pan}, Further{StepId::Bowl, 0}, Further{StepId::Bowl, 1}),
-                         nameOf);
-INSTANTIATE_TEST_SUITE_P(WithMachines, FurtherSteps,
-                         testing::Values(Further{StepId::Drink}, Further{StepId::CubeTray}, Further{StepId::Mixer}),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(All, FurtherSteps, testing::ValuesIn(furtherSteps()), nameOf);
 
 } // namespace
 } // namespace game

@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 #include "support/VirtualScreen.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <thread>
 
@@ -148,6 +149,24 @@ TEST_F(Window, AGameWhoseServerRecordsAreDamagedStillStarts) {
     EXPECT_EQ(home.read("server/server.db.damaged"), "no database");
 }
 
+TEST_F(Window, AGameWithFilesWhereItsFoldersShouldBeStillStarts) {
+    startAtTitle();
+    const Sight title = sightOf("moregameBtn");
+    const test::TempDir home;
+    home.write("storage", "an old save");
+    home.write("server", "old records");
+    test::Process game{
+        screen.commandOn({"LC_ALL=en_US.UTF-8", "LANG=en_US.UTF-8", "LANGUAGE=", "SDL_AUDIODRIVER=dummy",
+                          std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir", home.path()})};
+    bool started = false;
+    for (const auto deadline = Clock::now() + 60s; !started && !game.status() && Clock::now() < deadline;)
+        started = soon([&] { return sees(title); });
+    EXPECT_TRUE(started);
+    EXPECT_EQ(home.read("storage.damaged"), "an old save");
+    EXPECT_EQ(home.read("server.damaged"), "old records");
+    EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/storage"));
+}
+
 TEST_F(Window, AGameThatCannotStartSaysWhyInItsOwnWindowInThePlayersLanguage) {
     const test::TempDir home;
     const std::string program = std::filesystem::path{assetDir()}.replace_filename("dorva");
@@ -157,14 +176,16 @@ TEST_F(Window, AGameThatCannotStartSaysWhyInItsOwnWindowInThePlayersLanguage) {
         std::string folder;
         std::exception_ptr error;
         const char* heading;
+        const char* agree;
     };
     const Case cases[] = {
-        {"ko_KR", home.write("file", "") + "/below", std::make_exception_ptr(std::runtime_error{"cannot write"}),
-         "게임을 시작할 수 없어요."},
+        {"ko_KR", home.write("file", "") + "/below",
+         std::make_exception_ptr(desktop::DataFolder::Unwritable{home.path() + "/file/below", ENOTDIR}),
+         "게임을 시작할 수 없어요.", "확인"},
         {"ja_JP", held.path(), std::make_exception_ptr(desktop::DataFolder::InUse{held.path()}),
-         "ゲームはすでに起動しています。"},
+         "ゲームはすでに起動しています。", "OK"},
     };
-    for (const auto& [language, folder, error, words] : cases) {
+    for (const auto& [language, folder, error, words, agree] : cases) {
         // What the message looks like where its reason does not reach, from the same message in the harness.
         device.localeName = std::string{language}.replace(2, 1, "-");
         try {
@@ -177,12 +198,13 @@ TEST_F(Window, AGameThatCannotStartSaysWhyInItsOwnWindowInThePlayersLanguage) {
         const auto highest = std::min_element(fields.begin(), fields.end(), [](const auto* one, const auto* other) {
             return one->stageBounds().y < other->stageBounds().y;
         });
-        const auto ok = std::find_if(fields.begin(), fields.end(), [](const auto* one) { return one->text() == "OK"; });
+        const auto ok =
+            std::find_if(fields.begin(), fields.end(), [&](const auto* one) { return one->text() == agree; });
         ASSERT_NE(ok, fields.end());
         ASSERT_EQ((*highest)->text(), words);
         const Sight heading{screenshot(), test::Player::Place{**highest}.point()};
         const Sight button{screenshot(), test::Player::Place{**ok}.point()};
-        player.tapText("OK");
+        player.tapText(agree);
 
         const char* sanitizing = std::getenv("ASAN_OPTIONS");
         // As from the desktop's menu: nobody reads what it prints.

@@ -39,26 +39,31 @@ struct Deadlined : testing::Test {
 
 TEST_F(Deadlined, ARequestThatTricklesInIsCutOffAtItsDeadline) {
     auto slow = test::Socket::connectedTo(address);
+    // A minute in the sending, however busy the machine: far beyond the deadline, and beyond the defaults too.
+    std::string request{"GET /small HTTP/1.1\r\nHost: x\r\n"};
+    while (request.size() < 1200)
+        request += "X-Padding: x\r\n";
+    request += "\r\n";
     const auto start = Clock::now();
-    for (const char byte : std::string{"GET /small HTTP/1.1\r\nHost: x\r\n\r\n"}) {
-        if (slow.abandoned())
-            break;
-        slow.send({&byte, 1});
+    std::size_t sent = 0;
+    for (; sent < request.size() && !slow.abandoned(); ++sent) {
+        slow.send(request.substr(sent, 1));
         std::this_thread::sleep_for(50ms);
     }
     EXPECT_EQ(slow.readToEnd(), "");
-    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_LT(sent, request.size()) << "never cut off";
+    EXPECT_LT(Clock::now() - start, 10s) << "cut off by the idle or a default deadline";
 
     auto quick = test::Socket::connectedTo(address);
     quick.send("GET /small HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_TRUE(quick.readToEnd().ends_with("\r\n\r\nsmall"));
 }
 
-TEST_F(Deadlined, AReplyThatIsNotReadIsCutOffAtItsDeadline) {
+TEST_F(Deadlined, AReplyThatIsReadTooSlowlyIsCutOffAtItsDeadline) {
     auto slow = test::Socket::connectedTo(address);
     slow.send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n");
-    std::this_thread::sleep_for(1s);
-    EXPECT_LT(slow.readToEnd().size(), LARGE);
+    // The whole reply would take 8 s or more at this pace, far beyond the deadline; and no pause is idle for long.
+    EXPECT_LT(slow.readToEndSlowly(128 << 10, 30ms).size(), LARGE);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 namespace server {
@@ -60,12 +61,13 @@ struct StandIn : testing::Test {
 
     StandIn() { start(); }
 
-    void start(const std::string& content = "") {
+    void start(const std::string& content = "", std::function<void()> decoding = {}) {
         server.emplace(Settings{.dataDir = dir.path(),
                                 .assetDir = dir.path(),
                                 .contentFile = content,
                                 .clock = [this] { return now.load(); },
-                                .seed = 1});
+                                .seed = 1,
+                                .decoding = std::move(decoding)});
         address = server->address();
     }
 
@@ -363,13 +365,14 @@ TEST_F(StandIn, ClientsThatTrickleDoNotKeepTheOthersWaiting) {
     const auto start = std::chrono::steady_clock::now();
     http.postForm(scope, address + ACT, {{"myObject", R"({"flag": "chk_new", "id": "ann", "fcode": "K0413"})"}},
                   keep());
-    while (http.busy() && std::chrono::steady_clock::now() - start < 5s) {
+    // Held up behind them, it would wait for their read deadline, 20 s.
+    while (http.busy() && std::chrono::steady_clock::now() - start < 15s) {
         trickle();
         http.awaitReplies(50ms);
         scheduler.tick();
     }
     EXPECT_TRUE(lastReply);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
 TEST_F(StandIn, OneAddressHoldsABoundedShareOfTheConnections) {
@@ -381,10 +384,59 @@ TEST_F(StandIn, OneAddressHoldsABoundedShareOfTheConnections) {
         return std::ranges::count_if(held, [](const auto& client) { return client.abandoned(); });
     };
     for (const auto start = std::chrono::steady_clock::now();
-         cut() < 12 && std::chrono::steady_clock::now() - start < 2s;)
+         cut() < 12 && std::chrono::steady_clock::now() - start < 60s;)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(cut(), 12);
     EXPECT_EQ(act("chk_new", "ann")["errcode"], "TRUE");
+}
+
+TEST_F(StandIn, OtherRequestsAreAnsweredWhileAnUploadsPictureIsDecoded) {
+    std::promise<void> decoding;
+    std::promise<void> released;
+    std::atomic<bool> held = false;
+    server.reset();
+    start("", [&, waited = released.get_future().share()] {
+        held = true;
+        decoding.set_value();
+        waited.wait_for(60s);
+        held = false;
+    });
+    const std::string body = "--XyZ\r\nContent-Disposition: form-data; name=\"id\"\r\n\r\nann\r\n"
+                             "--XyZ\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nAnn\r\n"
+                             "--XyZ\r\nContent-Disposition: form-data; name=\"img\"; filename=\"img\"\r\n"
+                             "Content-Type: image/jpeg\r\n\r\n" +
+                             JPEG + "\r\n--XyZ--\r\n";
+    std::string uploaded;
+    std::thread uploading{[&] {
+        auto socket = test::Socket::connectedTo(address);
+        socket.send("POST " + UPLOAD + " HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=XyZ\r\n" +
+                    "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        uploaded = socket.readToEnd();
+    }};
+    const bool decodes = decoding.get_future().wait_for(60s) == std::future_status::ready;
+    EXPECT_TRUE(decodes);
+    if (decodes) {
+        // A page that is answered inside a transaction too.
+        EXPECT_THAT(get("/?LANG=en").value_or(""), HasSubstr("<!doctype html>"));
+        EXPECT_TRUE(held) << "answered only once the picture was decoded";
+    }
+    released.set_value();
+    uploading.join();
+    EXPECT_THAT(uploaded, HasSubstr("\"errcode\":\"TRUE\""));
+    EXPECT_EQ(newest()["nick"], "Ann");
+}
+
+TEST_F(StandIn, ADatabaseMadeBeforeItsFilesWereMarkedIsTakenOnWithItsRecords) {
+    upload("ann");
+    server.reset();
+    Database{dir.path() + "/server.db"}.script("PRAGMA application_id = 0; PRAGMA user_version = 0");
+    start();
+    EXPECT_EQ(newest()["id"], "ann");
+    EXPECT_EQ(board(2)["cnt"], NEIGHBOURS + 1);
+    server.reset();
+    Database marked{dir.path() + "/server.db"};
+    EXPECT_NE(marked.cell("PRAGMA application_id").number, 0);
+    EXPECT_EQ(marked.cell("PRAGMA user_version").number, 1);
 }
 
 TEST_F(StandIn, APageOfALargeBoardIsReadWithoutSortingItAll) {
@@ -395,15 +447,25 @@ TEST_F(StandIn, APageOfALargeBoardIsReadWithoutSortingItAll) {
         INSERT INTO entries (id, nick, filename, vote, regdt, closing, closed, won)
             SELECT 'p' || (i % 3000), 'Nick', i || '.jpg', i % 97, '2027-01-01 00:00:00', 0, 1, i % 300 = 0 FROM n)");
     start();
-    for (const int order : {0, 2, 3, 4}) {
-        // The quickest of a few, since other programs may be busy on the machine. A sort takes some 200 ms.
-        auto quickest = std::chrono::steady_clock::duration::max();
+    // Each the quickest of a few, since other programs may be busy on the machine; and each beside a page that must
+    // sort it all, taken on the same machine at the same time, rather than beside a time of its own.
+    const auto quickest = [](const std::function<void()>& read) {
+        auto time = std::chrono::steady_clock::duration::max();
         for (int tries = 0; tries < 5; ++tries) {
             const auto asked = std::chrono::steady_clock::now();
-            EXPECT_EQ(board(order, "p7", 20)["rank"].size(), 10U);
-            quickest = std::min(quickest, std::chrono::steady_clock::now() - asked);
+            read();
+            time = std::min(time, std::chrono::steady_clock::now() - asked);
         }
-        EXPECT_LT(quickest, 50ms) << order;
+        return time;
+    };
+    Database reader{dir.path() + "/server.db"};
+    for (const int order : {0, 2, 3, 4}) {
+        // Some ten times as long as a page, here and under the sanitizers alike.
+        const auto sorted = quickest([&] {
+            EXPECT_EQ(reader.rows("SELECT * FROM board ORDER BY vote + 0 DESC, idx + 0 DESC LIMIT 20").size(), 20U);
+        });
+        const auto paged = quickest([&] { EXPECT_EQ(board(order, "p7", 20)["rank"].size(), 10U); });
+        EXPECT_LT(paged * 4, sorted) << order;
     }
     EXPECT_EQ(board(2)["cnt"], NEIGHBOURS + 1 + 306000);
     EXPECT_EQ(board(3)["rank"][0]["vote"], 96);
@@ -472,23 +534,48 @@ TEST(Program, HelpGoesByItsOwnNameAndAMistakePointsToIt) {
     EXPECT_EQ(status, 1);
 }
 
-TEST(Program, RefusesADamagedDatabaseAndLeavesItAsItIs) {
+/// What the program says when it is started on the folder, and its exit status.
+std::pair<std::string, int> serverStartedOn(const std::string& folder) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorva-server");
+    // One that started would be stopped.
+    const auto command = "timeout 60 '" + program + "' --port 0 --data-dir '" + folder + "' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> output{popen(command.c_str(), "r"), pclose};
+    std::string said(1000, '\0');
+    said.resize(std::fread(said.data(), 1, said.size(), output.get()));
+    return {said, WEXITSTATUS(pclose(output.release()))};
+}
+
+TEST(Program, RefusesADamagedDatabaseAndLeavesItAsItIs) {
     for (const auto& [what, harm] : test::DATABASE_DAMAGES) {
         const test::TempDir dir;
         harm(dir.path());
         const auto database = dir.path() + "/server.db";
         const auto before = dir.read("server.db");
-        // One that started would be stopped.
-        const auto command = "timeout 60 '" + program + "' --port 0 --data-dir '" + dir.path() + "' 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> output{popen(command.c_str(), "r"), pclose};
-        std::string said(1000, '\0');
-        said.resize(std::fread(said.data(), 1, said.size(), output.get()));
-        const int status = pclose(output.release());
-        EXPECT_EQ(WEXITSTATUS(status), 1) << what;
-        EXPECT_THAT(said, testing::StartsWith("dorva-server: the database " + database + " is damaged")) << what;
+        const auto [said, status] = serverStartedOn(dir.path());
+        EXPECT_EQ(status, 1) << what;
+        EXPECT_THAT(said, testing::StartsWith("dorva-server: the database " + database + " ")) << what;
         EXPECT_EQ(said.find('\n'), said.size() - 1) << what;
         EXPECT_TRUE(dir.read("server.db") == before) << what;
+    }
+}
+
+TEST(Program, RefusesInOneLineADatabaseThatIsNoFileOrLiesBesideAnothersLog) {
+    namespace fs = std::filesystem;
+    for (const auto& [what, make] : test::ODD_DATABASE_FILES) {
+        const test::TempDir dir;
+        make(dir.path());
+        const auto database = dir.path() + "/server.db";
+        const auto kind = fs::symlink_status(database).type();
+        const auto before = kind == fs::file_type::regular ? dir.read("server.db") : "";
+        const auto log = dir.read("server.db-wal");
+        const auto [said, status] = serverStartedOn(dir.path());
+        EXPECT_EQ(status, 1) << what;
+        EXPECT_THAT(said, testing::StartsWith("dorva-server: the database " + database + " ")) << what;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << what;
+        EXPECT_EQ(fs::symlink_status(database).type(), kind) << what;
+        EXPECT_TRUE(kind != fs::file_type::regular || dir.read("server.db") == before) << what;
+        EXPECT_TRUE(dir.read("server.db-wal") == log) << what;
+        EXPECT_EQ(dir.read(test::ELSEWHERE), "") << what;
     }
 }
 

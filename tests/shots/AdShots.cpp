@@ -1,3 +1,4 @@
+#include "engine/HostPort.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/OfferwallMgr.h"
 #include "game/manager/SaveMgr.h"
@@ -17,7 +18,7 @@ TEST_P(Shots, ExitDialog) {
     }
     EXPECT_TRUE(player.sees("exitOk"));
     shoot("exit");
-    engine::runtime().resizeScreen({800, 480});
+    engine::runtime().host().resizeScreen({800, 480});
     shoot("exit-wide");
 }
 

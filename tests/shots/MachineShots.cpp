@@ -59,11 +59,11 @@ TEST_P(Shots, SquarePan) {
     pan.init({});
     pan.act(ToolAct::Butter);
     for (float x = 120; x < 360; x += 12)
-        pan.draw({x, 440 + 40 * std::sin(x / 30)});
+        pan.stamp({x, 440 + 40 * std::sin(x / 30)});
     shoot("squarePan-1-butter");
     for (float y = 410; y < 600; y += 24)
         for (float x = 120; x < 380; x += 30)
-            pan.draw({x, y});
+            pan.stamp({x, y});
     player.wait(0.3s);
     shoot("squarePan-2-buttered");
     pan.act(ToolAct::AddRoastMat, 0, 0, {.mass = 2, .xRadius = 45, .yRadius = 45, .edges = 8});

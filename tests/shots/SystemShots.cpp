@@ -10,6 +10,7 @@
 #include "support/Damage.h"
 #include "support/Shots.h"
 
+#include <cerrno>
 #include <filesystem>
 
 TEST_P(Shots, AlertAndToast) {
@@ -51,7 +52,9 @@ TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
     fs::remove(save);
     restart();
     player.wait(4s);
-    fs::create_directory(save.string() + ".part");
+    // A save cannot take the place of a folder.
+    fs::remove(save);
+    fs::create_directories(save / "inside");
     // The refusal that the game reports is this shot's very point, and no fault of the run.
     testing::internal::CaptureStderr();
     game::DataMgr::getInstance().saveLocal();
@@ -62,10 +65,10 @@ TEST_P(Shots, SaveThatCannotBeReadOrWritten) {
 
 TEST_P(Shots, StartRefused) {
     const std::string folder = "/home/player/.local/share/dorvas-kitchen";
-    desktop::openStartFailure(std::runtime_error{"cannot write to the data folder " + folder + ": Permission denied"});
+    desktop::openStartFailure(desktop::DataFolder::Unwritable{folder, EACCES});
     player.wait(1s);
     shoot("start-failure");
-    player.tapText("OK");
+    desktop::Modal::topmost()->close();
     player.wait(0.5s);
     desktop::openStartFailure(desktop::DataFolder::InUse{folder});
     player.wait(1s);
@@ -75,11 +78,23 @@ TEST_P(Shots, StartRefused) {
 TEST_P(Shots, ServerRecordsThatStartOver) {
     const test::TempDir folder;
     folder.write("server.db", "no database");
+    // The damage is this shot's very point, and what the server says of it no news in a run that passes.
+    testing::internal::CaptureStderr();
     desktop::BuiltInServer server{{.dataDir = folder.path(), .assetDir = assetDir()}};
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is damaged"), std::string::npos);
     serverAddress = server.get()->address();
     useStandIns();
     start();
     server.tellPlayer();
     player.wait(1s);
     shoot("server-records-started-over");
+}
+
+TEST_P(Shots, DamagedSaveThatStartsOver) {
+    engine::runtime().storage().write("com.zarn.velmo.data2", "\x0A\x0B");
+    useStandIns();
+    start();
+    player.waitFor("bgPattern");
+    player.wait(0.5s);
+    shoot("save-started-over");
 }

@@ -1,7 +1,11 @@
 #include "support/Damage.h"
 
+#include "server/Database.h"
 #include "server/Server.h"
 #include "support/Harness.h"
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <array>
 #include <filesystem>
@@ -96,6 +100,30 @@ const std::array<DatabaseDamage, 4> DATABASE_DAMAGES{{
          const std::size_t pages = std::filesystem::file_size(file) / pageSize;
          for (std::size_t page = pages - 3; page < pages; ++page)
              database.seekp(static_cast<std::streamoff>(page * pageSize)) << std::string(100, 'Z');
+     }},
+}};
+
+const std::array<DatabaseDamage, 4> ODD_DATABASE_FILES{{
+    {"a FIFO", [](const std::string& folder) { mkfifo((folder + "/server.db").c_str(), 0600); }},
+    // The numbers of the device that swallows what is written and reads as empty.
+    {"a device",
+     [](const std::string& folder) { mknod((folder + "/server.db").c_str(), S_IFCHR | 0600, makedev(1, 3)); }},
+    {"a link to a file elsewhere",
+     [](const std::string& folder) {
+         std::filesystem::create_directories(folder + "/elsewhere");
+         std::ofstream{folder + "/" + ELSEWHERE};
+         std::filesystem::create_symlink(folder + "/" + ELSEWHERE, folder + "/server.db");
+     }},
+    {"another database's log",
+     [](const std::string& folder) {
+         makeServerDatabase(folder);
+         {
+             // Taken while the other is open, before its log is moved into it.
+             server::Database other{folder + "/other.db"};
+             other.script("CREATE TABLE tracks (title TEXT); INSERT INTO tracks VALUES ('Rain')");
+             std::filesystem::copy_file(folder + "/other.db-wal", folder + "/server.db-wal");
+         }
+         std::filesystem::remove(folder + "/other.db");
      }},
 }};
 

@@ -23,6 +23,12 @@ struct DatabaseDamage {
 /// Random bytes, a file cut short, a folder in its place, and a database with damaged pages.
 extern const std::array<DatabaseDamage, 4> DATABASE_DAMAGES;
 
+/// What may lie at server.db and beside it that SQLite must not be handed: a FIFO, a device, a link to an empty file
+/// elsewhere, and a sound database beside the log of another database.
+extern const std::array<DatabaseDamage, 4> ODD_DATABASE_FILES;
+/// Where that link leads, in the same folder: nothing may be written there.
+constexpr const char* ELSEWHERE = "elsewhere/notes";
+
 /// Makes the database that a server leaves in the folder, with sample kitchens and their pictures.
 void makeServerDatabase(const std::string& folder);
 

@@ -2,6 +2,7 @@
 
 #include "desktop/AssetFolder.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/net/Http.h"
 #include "engine/render/Codec.h"
 #include "engine/render/GlWindow.h"
@@ -21,7 +22,7 @@ void Harness::tick() {
     if (awaitsReplies && _runtime->http().busy() && !_runtime->http().awaitReplies(20s))
         throw std::runtime_error("a request was never answered");
     device.passTime(std::chrono::round<std::chrono::microseconds>(engine::TICK));
-    _runtime->tick();
+    _runtime->host().tick();
 }
 
 void Harness::restartEngine() {
@@ -38,7 +39,7 @@ void Harness::restartEngine() {
 }
 
 engine::Bitmap Harness::screenshot() {
-    return engine::runtime().compositor().captureScreen(engine::runtime().classic().size());
+    return engine::runtime().host().compositor().captureScreen(engine::runtime().classic().size());
 }
 
 void Harness::saveScreenshot(const std::string& pngPath) {

@@ -12,12 +12,23 @@ namespace test {
 
 namespace {
 
-void describe(const engine::DisplayObject& object, Look& look) {
+void describe(const engine::DisplayObject& object, Look& look, bool poses) {
     if (!object.visible() || object.alpha() == 0)
         return;
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object)) {
         for (const auto& child : sprite->children())
-            describe(*child, look);
+            describe(*child, look, poses);
+    } else if (const auto* rig = dynamic_cast<const engine::Armature*>(&object)) {
+        std::ostringstream line;
+        line << "armature " << rig->name() << " \"" << rig->take() << '"';
+        if (poses || !rig->onClock()) {
+            const engine::Rect box = rig->stageBounds();
+            line << " at " << rig->frame();
+            for (const float value : {box.x, box.y, box.width, box.height})
+                line << ' ' << std::lround(value);
+        }
+        line << ' ' << std::lround(rig->alpha() * 100);
+        look.push_back(line.str());
     } else if (const auto* image = dynamic_cast<const engine::Image*>(&object)) {
         const engine::Rect box = image->stageBounds();
         std::ostringstream line;
@@ -61,7 +72,13 @@ std::vector<std::string> listeningForTouches(const engine::DisplayObject& object
 
 Look lookOf(const engine::DisplayObject& object) {
     Look look;
-    describe(object, look);
+    describe(object, look, true);
+    return look;
+}
+
+Look stillLookOf(const engine::DisplayObject& object) {
+    Look look;
+    describe(object, look, false);
     return look;
 }
 

@@ -1,5 +1,6 @@
 #include "support/Player.h"
 
+#include "engine/HostPort.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/display/Image.h"
@@ -112,7 +113,7 @@ void Player::drag(const Place& from, const Place& to, Seconds time) {
 
 void Player::press(const Place& place) {
     _finger = place.point();
-    runtime().input().touch(TouchPhase::Began, _finger);
+    runtime().host().input().touch(TouchPhase::Began, _finger);
     _tick();
 }
 
@@ -122,28 +123,28 @@ void Player::moveTo(const Place& place, Seconds time) {
     const int steps = std::max(Scheduler::ticksFor(time), 1);
     for (int left = steps - 1; left >= 0; --left) {
         _finger = end + (start - end) * (static_cast<float>(left) / static_cast<float>(steps));
-        runtime().input().touch(TouchPhase::Moved, _finger);
+        runtime().host().input().touch(TouchPhase::Moved, _finger);
         _tick();
     }
 }
 
 void Player::release() {
-    runtime().input().liftFinger();
+    runtime().host().input().liftFinger();
     _tick();
 }
 
 void Player::pressBack() {
-    runtime().input().pressBack();
+    runtime().host().input().pressBack();
     _tick();
 }
 
 void Player::type(std::string text) {
-    runtime().input().type(std::move(text));
+    runtime().host().input().type(std::move(text));
     _tick();
 }
 
 void Player::pressKey(EditKey key) {
-    runtime().input().press(key);
+    runtime().host().input().press(key);
     _tick();
 }
 

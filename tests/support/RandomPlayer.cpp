@@ -1,5 +1,6 @@
 #include "support/RandomPlayer.h"
 
+#include "engine/HostPort.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "support/Harness.h"
@@ -167,7 +168,7 @@ void RandomPlayer::pressBack() {
 }
 
 void RandomPlayer::putAway() {
-    const auto away = runtime().interrupt();
+    const auto away = runtime().host().interrupt();
     _player.wait(TICK + upTo(1s));
     _harness.device.passTime(std::chrono::hours{_dice.below(12)});
 }

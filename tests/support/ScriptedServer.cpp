@@ -7,7 +7,7 @@
 namespace test {
 
 ScriptedServer::Call ScriptedServer::next() {
-    for (const auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;) {
         _client.awaitReplies(0ms);
         if (auto call = poll())
             return std::move(*call);

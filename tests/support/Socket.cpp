@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace test {
@@ -73,6 +74,16 @@ std::string Socket::arrived() {
 
 std::string Socket::readToEnd() {
     return read(0);
+}
+
+std::string Socket::readToEndSlowly(std::size_t piece, std::chrono::milliseconds pause) {
+    std::string bytes;
+    std::string buffer(piece, '\0');
+    for (ssize_t count = 0; (count = recv(_descriptor, buffer.data(), piece, 0)) > 0;) {
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        std::this_thread::sleep_for(pause);
+    }
+    return bytes;
 }
 
 bool Socket::abandoned() const {

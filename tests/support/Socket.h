@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     std::string arrived();
     /// Everything until the other side hangs up.
     std::string readToEnd();
+    /// The same, a piece at a time with a pause after each, as a client on a poor line would.
+    std::string readToEndSlowly(std::size_t piece, std::chrono::milliseconds pause);
     /// Whether the other side has hung up, read or not.
     [[nodiscard]] bool abandoned() const;
 

@@ -34,7 +34,7 @@ struct Part {
             top = y;
         }
         if (y >= top + static_cast<int>(rows.size()))
-            rows.resize(static_cast<std::size_t>(y - top + 1));
+            rows.resize(static_cast<std::size_t>(y - top) + 1);
         auto& row = rows[static_cast<std::size_t>(y - top)];
         row = row ? std::pair{std::min(row->first, x), std::max(row->second, x)} : std::pair{x, x};
     }
@@ -288,6 +288,7 @@ bool meet(const Outline& one, const Outline& other) {
 std::vector<Outline> outlinesOf(const Bitmap& pixels) {
     std::vector<Part> parts = partsOf(pixels);
     std::vector<std::vector<Outline>> outlines;
+    outlines.reserve(parts.size());
     for (const Part& part : parts)
         outlines.push_back(outlinesOf(part, pixels.width(), pixels.height()));
 

@@ -40,6 +40,11 @@ struct Box {
     }
 };
 
+/// Where a cell stands among the rows of cells, each `columns` long.
+std::size_t cellAt(int column, int row, int columns) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+}
+
 /// A cell is needed when a pixel in it, or one beside it, is not clear: smoothing may reach that far.
 std::vector<bool> neededCells(const Bitmap& pixels, int cell, int columns, int rows) {
     std::vector<bool> needed(static_cast<std::size_t>(columns * rows));
@@ -50,7 +55,7 @@ std::vector<bool> neededCells(const Bitmap& pixels, int cell, int columns, int r
             for (int row = std::max(0, (y - 1) / cell); row <= std::min(rows - 1, (y + 1) / cell); ++row)
                 for (int column = std::max(0, (x - 1) / cell); column <= std::min(columns - 1, (x + 1) / cell);
                      ++column)
-                    needed[static_cast<std::size_t>(row * columns + column)] = true;
+                    needed[cellAt(column, row, columns)] = true;
         }
     return needed;
 }
@@ -61,10 +66,10 @@ std::vector<Box> groupsOf(std::vector<bool> needed, int columns, int rows) {
     std::vector<std::pair<int, int>> waiting;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
-            if (!needed[static_cast<std::size_t>(row * columns + column)])
+            if (!needed[cellAt(column, row, columns)])
                 continue;
             Box box{column, row, column, row};
-            needed[static_cast<std::size_t>(row * columns + column)] = false;
+            needed[cellAt(column, row, columns)] = false;
             waiting.emplace_back(column, row);
             while (!waiting.empty()) {
                 const auto [x, y] = waiting.back();
@@ -72,8 +77,8 @@ std::vector<Box> groupsOf(std::vector<bool> needed, int columns, int rows) {
                 box.take({x, y, x, y});
                 for (int near = std::max(0, y - 1); near <= std::min(rows - 1, y + 1); ++near)
                     for (int beside = std::max(0, x - 1); beside <= std::min(columns - 1, x + 1); ++beside)
-                        if (needed[static_cast<std::size_t>(near * columns + beside)]) {
-                            needed[static_cast<std::size_t>(near * columns + beside)] = false;
+                        if (needed[cellAt(beside, near, columns)]) {
+                            needed[cellAt(beside, near, columns)] = false;
                             waiting.emplace_back(beside, near);
                         }
             }
@@ -102,9 +107,7 @@ std::vector<Box> boxesOf(const std::vector<bool>& needed, int columns, int rows)
 
 /// Each run of needed cells in a row, lengthening the piece just above it where that one is as wide.
 Pieces runsOf(const Bitmap& pixels, int cell, const std::vector<bool>& needed, int columns, int rows) {
-    const auto at = [&needed, columns](int column, int row) {
-        return needed[static_cast<std::size_t>(row * columns + column)];
-    };
+    const auto at = [&needed, columns](int column, int row) { return needed[cellAt(column, row, columns)]; };
     const auto side = static_cast<float>(cell);
 
     Pieces pieces{.cell = side, .rects = {}};

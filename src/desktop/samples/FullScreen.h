@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/system/Modal.h"
+#include "engine/HostPort.h"
 #include "game/base/Text.h"
 
 namespace desktop {
@@ -18,7 +19,7 @@ protected:
     void finish();
 
 private:
-    std::shared_ptr<void> _interruption = engine::runtime().interrupt();
+    std::shared_ptr<void> _interruption = engine::runtime().host().interrupt();
     std::function<void()> _onClosed;
 };
 

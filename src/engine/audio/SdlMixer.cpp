@@ -26,7 +26,7 @@ constexpr int BUFFER_FRAMES = 512;
 /// Moved on the sound thread each time a channel stops, whether it played to its end or was halted.
 std::atomic<std::uint64_t> channelsFinished{0};
 
-void noteFinished(int /*channel*/) {
+void noteFinished(int /*channel*/) noexcept {
     channelsFinished.fetch_add(1);
 }
 

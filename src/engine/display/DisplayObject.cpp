@@ -4,12 +4,22 @@
 #include "engine/render/Filter.h"
 #include "engine/render/Painter.h"
 
+#include <utility>
+
 namespace engine {
 
 DisplayObject::~DisplayObject() {
-    for (const auto& tween : _tweens)
-        tween->cancel();
-    _tweens.clear();
+    stopAnimations();
+}
+
+void DisplayObject::animate(std::shared_ptr<Animation> animation) {
+    std::erase_if(_animations, [](const auto& kept) { return kept->over(); });
+    _animations.push_back(std::move(animation));
+}
+
+void DisplayObject::stopAnimations() {
+    for (const auto& animation : std::exchange(_animations, {}))
+        animation->stop();
 }
 
 void DisplayObject::centreAt(Point position) {

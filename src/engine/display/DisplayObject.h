@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/core/Pending.h"
 #include "engine/core/Signal.h"
+#include "engine/display/Animation.h"
 #include "engine/display/Touch.h"
 #include "engine/render/BlendMode.h"
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -112,6 +113,13 @@ public:
     /// The same, hidden or not.
     void stamp(Painter& painter, const DrawState& parent) const;
 
+    /// Keeps an animation of the object, such as a tween, which it stops when it goes, and forgets those that are over.
+    void animate(std::shared_ptr<Animation> animation);
+    /// Those it keeps, some of them perhaps over.
+    [[nodiscard]] const std::vector<std::shared_ptr<Animation>>& animations() const { return _animations; }
+    /// Stops them all, waiting ones too.
+    void stopAnimations();
+
     /// Counts the changes to what display objects draw, on a stage or not: while it stands still, so does every
     /// stage's picture, unless a picture that they draw from was painted on.
     [[nodiscard]] static std::uint64_t changes() { return _changes; }
@@ -134,7 +142,6 @@ protected:
 
 private:
     friend class Sprite;
-    friend class Tween;
 
     inline static std::uint64_t _changes = 0;
 
@@ -149,8 +156,7 @@ private:
     bool _visible = true;
     bool _touchable = true;
     std::shared_ptr<const Filter> _filter;
-    /// The tweens of it, which it cancels when it goes.
-    std::vector<std::shared_ptr<Pending>> _tweens;
+    std::vector<std::shared_ptr<Animation>> _animations;
 };
 
 } // namespace engine

@@ -22,8 +22,9 @@ public:
         owner.adopt(shared_from_this());
     }
 
-protected:
     [[nodiscard]] bool started() const { return _started; }
+
+protected:
     virtual void start() {}
     virtual void show(float progress) = 0;
 
@@ -70,25 +71,26 @@ private:
     std::function<void(double)> _apply;
 };
 
-struct Property {
+/// A number of a display object that a tween can move: where a motion names it, and how it is read and set.
+struct Channel {
     std::optional<float> Motion::*wanted;
     float (DisplayObject::*get)() const;
     void (DisplayObject::*set)(float);
 };
 
-constexpr std::array PROPERTIES{
-    Property{&Motion::x, &DisplayObject::x, &DisplayObject::setX},
-    Property{&Motion::y, &DisplayObject::y, &DisplayObject::setY},
-    Property{&Motion::scaleX, &DisplayObject::scaleX, &DisplayObject::setScaleX},
-    Property{&Motion::scaleY, &DisplayObject::scaleY, &DisplayObject::setScaleY},
-    Property{&Motion::rotation, &DisplayObject::rotation, &DisplayObject::setRotation},
-    Property{&Motion::alpha, &DisplayObject::alpha, &DisplayObject::setAlpha},
+constexpr std::array CHANNELS{
+    Channel{&Motion::x, &DisplayObject::x, &DisplayObject::setX},
+    Channel{&Motion::y, &DisplayObject::y, &DisplayObject::setY},
+    Channel{&Motion::scaleX, &DisplayObject::scaleX, &DisplayObject::setScaleX},
+    Channel{&Motion::scaleY, &DisplayObject::scaleY, &DisplayObject::setScaleY},
+    Channel{&Motion::rotation, &DisplayObject::rotation, &DisplayObject::setRotation},
+    Channel{&Motion::alpha, &DisplayObject::alpha, &DisplayObject::setAlpha},
 };
 
 } // namespace
 
-/// A tween of a display object, which keeps a list of them so that they can be overwritten and killed.
-class Tween final : public Timeline {
+/// A tween of a display object, which keeps it among its animations so that it can be overwritten and killed.
+class Tween final : public Timeline, public Animation {
 public:
     enum class Direction { To, From };
 
@@ -97,35 +99,39 @@ public:
           _direction(direction) {
         if (motion.scale)
             motion.scaleX = motion.scaleY = motion.scale;
-        for (const Property& property : PROPERTIES) {
-            const auto& wanted = motion.*property.wanted;
+        for (const Channel& channel : CHANNELS) {
+            const auto& wanted = motion.*channel.wanted;
             if (!wanted)
                 continue;
             if (direction == Direction::To) {
-                _tracks.push_back({.property = &property, .to = *wanted});
+                _tracks.push_back({.channel = &channel, .to = *wanted});
             } else {
-                _tracks.push_back({.property = &property, .from = *wanted, .to = (target.*property.get)()});
-                (target.*property.set)(*wanted);
+                _tracks.push_back({.channel = &channel, .from = *wanted, .to = (target.*channel.get)()});
+                (target.*channel.set)(*wanted);
             }
         }
     }
 
     static void launch(Scope& scope, DisplayObject& target, Seconds duration, Motion motion, Direction direction) {
-        std::erase_if(target._tweens, [](const auto& tween) { return !tween->live(); });
         const auto tween = std::make_shared<Tween>(target, duration, std::move(motion), direction);
-        target._tweens.push_back(tween);
+        target.animate(tween);
         tween->run(scope);
     }
 
-    static void killAll(DisplayObject& target) {
-        for (const auto& tween : target._tweens)
-            tween->cancel();
-        target._tweens.clear();
+    [[nodiscard]] bool over() const override { return !live(); }
+    [[nodiscard]] bool started() const override { return Timeline::started(); }
+    void stop() override { cancel(); }
+
+    void release(Property property) override {
+        const auto released =
+            std::erase_if(_tracks, [=](const Track& track) { return track.channel->get == property; });
+        if (released > 0 && _tracks.empty())
+            cancel();
     }
 
 private:
     struct Track {
-        const Property* property = nullptr;
+        const Channel* channel = nullptr;
         float from = 0;
         float to = 0;
     };
@@ -133,22 +139,16 @@ private:
     void start() override {
         for (Track& track : _tracks) {
             if (_direction == Direction::To)
-                track.from = (_target.*track.property->get)();
-            for (const auto& pending : _target._tweens)
-                if (auto& other = static_cast<Tween&>(*pending); &other != this && other.started())
-                    other.release(track.property);
+                track.from = (_target.*track.channel->get)();
+            for (const auto& other : _target.animations())
+                if (other.get() != this && other->started())
+                    other->release(track.channel->get);
         }
-    }
-
-    void release(const Property* property) {
-        const auto released = std::erase_if(_tracks, [=](const Track& track) { return track.property == property; });
-        if (released > 0 && _tracks.empty())
-            cancel();
     }
 
     void show(float progress) override {
         for (const Track& track : _tracks)
-            (_target.*track.property->set)(std::lerp(track.from, track.to, progress));
+            (_target.*track.channel->set)(std::lerp(track.from, track.to, progress));
     }
 
     DisplayObject& _target;
@@ -165,7 +165,7 @@ void tweenFrom(Scope& scope, DisplayObject& target, Seconds duration, Motion mot
 }
 
 void killTweensOf(DisplayObject& target) {
-    Tween::killAll(target);
+    target.stopAnimations();
 }
 
 void tweenValue(Scope& scope, Seconds duration, ValueMotion motion, std::function<void(double)> apply) {

@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -161,11 +163,17 @@ public:
     [[nodiscard]] bool uses(const CURL* easy) const { return _easy.get() == easy; }
 
 private:
-    static std::size_t receive(char* data, std::size_t /*one*/, std::size_t count, void* target) {
+    /// Called by the library, so nothing may be thrown from here: a reply that cannot be kept fails its transfer.
+    static std::size_t receive(char* data, std::size_t /*one*/, std::size_t count, void* target) noexcept {
         auto& self = *static_cast<Transfer*>(target);
         if (self._body.size() + count > self._limits.replyBytes)
             return 0;
-        self._body.append(data, count);
+        try {
+            self._body.append(data, count);
+        } catch (const std::bad_alloc&) {
+            std::fputs("A reply was dropped: there was no memory left to keep it.\n", stderr);
+            return 0;
+        }
         return count;
     }
 

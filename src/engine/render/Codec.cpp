@@ -1,6 +1,7 @@
 #include "engine/render/Codec.h"
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -63,33 +64,48 @@ private:
     std::optional<Size> _size;
 };
 
-struct JpegError : std::runtime_error {
-    JpegError() : std::runtime_error("the JPEG coder failed") {}
+/// The JPEG library reports an error through `error_exit`, which must not return, and would paint the rest of a cut
+/// file grey after a warning through `emit_message`. Both jump back to where `jpegSafely` was called, as libpng does
+/// below, so the frames that they leave hold nothing to be destroyed.
+struct JpegErrors {
+    jpeg_error_mgr manager{}; ///< First, so that the library's pointer to it is one to the whole.
+    std::jmp_buf back{};
 };
 
-/// By default the library ends the process on an error, and paints the rest of a cut file grey with a warning.
-jpeg_error_mgr* throwing(jpeg_error_mgr& errors) {
-    jpeg_std_error(&errors);
-    errors.error_exit = [](j_common_ptr) { throw JpegError{}; };
-    errors.emit_message = [](j_common_ptr, int level) {
+[[noreturn]] void jumpBack(j_common_ptr coder) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(coder->err)->back, 1);
+}
+
+jpeg_error_mgr* jumping(JpegErrors& errors) {
+    jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jumpBack;
+    errors.manager.emit_message = [](j_common_ptr coder, int level) {
         if (level < 0)
-            throw JpegError{};
+            jumpBack(coder);
     };
-    return &errors;
+    return &errors.manager;
+}
+
+/// Runs calls into the library, which must leave nothing to destroy on their frames; false when it failed.
+template <typename Call>
+bool jpegSafely(JpegErrors& errors, const Call& call) {
+    if (setjmp(errors.back) != 0)
+        return false;
+    call();
+    return true;
 }
 
 class JpegReader {
 public:
     explicit JpegReader(std::string_view bytes) {
-        _coder.err = throwing(_errors);
-        jpeg_create_decompress(&_coder);
-        try {
+        _coder.err = jumping(_errors);
+        const bool read = jpegSafely(_errors, [this, bytes] {
+            jpeg_create_decompress(&_coder);
             jpeg_mem_src(&_coder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
             jpeg_read_header(&_coder, TRUE);
+        });
+        if (read)
             _size = checkedSize(_coder.image_width, _coder.image_height);
-        } catch (const JpegError&) {
-            _size.reset();
-        }
     }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
@@ -102,29 +118,26 @@ public:
         if (!_size)
             return false;
         _coder.out_color_space = JCS_EXT_RGBA;
-        try {
-            if (!scaleToFit(mostPixels))
-                return false;
-            jpeg_start_decompress(&_coder);
-            return true;
-        } catch (const JpegError&) {
-            return false;
-        }
+        bool fits = false;
+        return jpegSafely(_errors,
+                          [this, mostPixels, &fits] {
+                              fits = scaleToFit(mostPixels);
+                              if (fits)
+                                  jpeg_start_decompress(&_coder);
+                          }) &&
+               fits;
     }
     [[nodiscard]] int width() const { return static_cast<int>(_coder.output_width); }
     [[nodiscard]] int height() const { return static_cast<int>(_coder.output_height); }
 
     /// The next rows, after `start`.
     bool readRows(Pixel* first, int count) {
-        try {
+        return jpegSafely(_errors, [this, first, count] {
             for (int y = 0; y < count; ++y) {
                 auto* row = reinterpret_cast<JSAMPROW>(first + static_cast<std::ptrdiff_t>(y) * width());
                 jpeg_read_scanlines(&_coder, &row, 1);
             }
-            return true;
-        } catch (const JpegError&) {
-            return false;
-        }
+        });
     }
 
     std::optional<Bitmap> read(std::size_t mostPixels) {
@@ -149,9 +162,56 @@ private:
         return false;
     }
 
-    jpeg_error_mgr _errors{};
+    JpegErrors _errors;
     jpeg_decompress_struct _coder{};
     std::optional<Size> _size;
+};
+
+/// Gathers what the JPEG encoder writes, a chunk at a time. Growing the text may fail, which must not be thrown
+/// through the library's frames: it is noted, and the encoding is refused once the library is done.
+class JpegSink {
+public:
+    JpegSink() {
+        _manager.init_destination = [](j_compress_ptr coder) { of(coder).rewind(); };
+        _manager.empty_output_buffer = [](j_compress_ptr coder) -> boolean {
+            of(coder).keep(CHUNK);
+            return TRUE;
+        };
+        _manager.term_destination = [](j_compress_ptr coder) {
+            auto& sink = of(coder);
+            sink.keep(CHUNK - sink._manager.free_in_buffer);
+        };
+    }
+    JpegSink(const JpegSink&) = delete;
+    JpegSink& operator=(const JpegSink&) = delete;
+
+    jpeg_destination_mgr* manager() { return &_manager; }
+    /// What was written, or none when it could not all be kept.
+    std::optional<std::string> bytes() && { return _failed ? std::nullopt : std::optional{std::move(_bytes)}; }
+
+private:
+    static constexpr std::size_t CHUNK = 1U << 14U;
+
+    static JpegSink& of(j_compress_ptr coder) { return *reinterpret_cast<JpegSink*>(coder->dest); }
+
+    void keep(std::size_t count) noexcept {
+        try {
+            if (!_failed)
+                _bytes.append(reinterpret_cast<const char*>(_chunk.data()), count);
+        } catch (const std::bad_alloc&) {
+            _failed = true;
+        }
+        rewind();
+    }
+    void rewind() noexcept {
+        _manager.next_output_byte = _chunk.data();
+        _manager.free_in_buffer = CHUNK;
+    }
+
+    jpeg_destination_mgr _manager{}; ///< First, so that the library's pointer to it is one to the whole.
+    std::array<JOCTET, CHUNK> _chunk{};
+    std::string _bytes;
+    bool _failed = false;
 };
 
 /// libpng reports an error by jumping back to where this was called, so the frames that it leaves hold nothing to be
@@ -310,32 +370,32 @@ std::string encodePng(const Bitmap& bitmap) {
 }
 
 std::string encodeJpeg(const Bitmap& bitmap, int quality) {
-    jpeg_error_mgr errors{};
+    JpegErrors errors;
     jpeg_compress_struct coder{};
-    coder.err = throwing(errors);
-    jpeg_create_compress(&coder);
-    const std::unique_ptr<jpeg_compress_struct, decltype(&jpeg_destroy_compress)> cleanUp{&coder,
-                                                                                          jpeg_destroy_compress};
-    coder.image_width = static_cast<JDIMENSION>(bitmap.width());
-    coder.image_height = static_cast<JDIMENSION>(bitmap.height());
-    coder.input_components = 4;
-    coder.in_color_space = JCS_EXT_RGBA;
-    jpeg_set_defaults(&coder);
-    jpeg_set_quality(&coder, quality, TRUE);
-
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&coder, &buffer, &size);
-    jpeg_start_compress(&coder, TRUE);
-    for (std::size_t start = 0; start < bitmap.pixels().size(); start += coder.image_width) {
-        // The library only reads the row, but its interface predates const.
-        auto* row = reinterpret_cast<JSAMPROW>(const_cast<Pixel*>(&bitmap.pixels()[start]));
-        jpeg_write_scanlines(&coder, &row, 1);
-    }
-    jpeg_finish_compress(&coder);
-
-    const std::unique_ptr<unsigned char, decltype(&std::free)> written{buffer, std::free};
-    return {reinterpret_cast<const char*>(written.get()), size};
+    coder.err = jumping(errors);
+    const auto sink = std::make_unique<JpegSink>();
+    const bool encoded = jpegSafely(errors, [&coder, &sink, &bitmap, quality] {
+        jpeg_create_compress(&coder);
+        coder.dest = sink->manager();
+        coder.image_width = static_cast<JDIMENSION>(bitmap.width());
+        coder.image_height = static_cast<JDIMENSION>(bitmap.height());
+        coder.input_components = 4;
+        coder.in_color_space = JCS_EXT_RGBA;
+        jpeg_set_defaults(&coder);
+        jpeg_set_quality(&coder, quality, TRUE);
+        jpeg_start_compress(&coder, TRUE);
+        for (std::size_t start = 0; start < bitmap.pixels().size(); start += coder.image_width) {
+            // The library only reads the row, but its interface predates const.
+            auto* row = reinterpret_cast<JSAMPROW>(const_cast<Pixel*>(&bitmap.pixels()[start]));
+            jpeg_write_scanlines(&coder, &row, 1);
+        }
+        jpeg_finish_compress(&coder);
+    });
+    jpeg_destroy_compress(&coder);
+    auto bytes = encoded ? std::move(*sink).bytes() : std::nullopt;
+    if (!bytes)
+        throw std::runtime_error("cannot encode a JPEG");
+    return std::move(*bytes);
 }
 
 } // namespace engine

@@ -17,6 +17,16 @@ constexpr int DECORATION = 48;
     throw std::runtime_error("cannot " + what + ": " + SDL_GetError());
 }
 
+/// The displays that the environment names, for a message that says which could not be opened.
+std::string displaysNamed() {
+    std::string named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"})
+        if (const char* display = SDL_getenv(variable); display && display[0] != '\0')
+            named += (named.empty() ? "the display " : " nor the display ") + std::string{display} + " that " +
+                     variable + " names";
+    return named.empty() ? "a display, as DISPLAY is not set" : named;
+}
+
 std::shared_ptr<void> startVideo(GlWindow::Kind kind) {
     const bool offscreen = kind == GlWindow::Kind::Offscreen;
     const char* desktops = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
@@ -26,7 +36,7 @@ std::shared_ptr<void> startVideo(GlWindow::Kind kind) {
     if (offscreen)
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("open a display");
+        fail(offscreen ? "open a display" : "open " + displaysNamed());
     return {nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
 }
 

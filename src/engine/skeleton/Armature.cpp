@@ -100,6 +100,14 @@ void Armature::hold(std::string_view take) {
     begin(take, false);
 }
 
+int Armature::frame() const {
+    settle();
+    if (!_take)
+        return 0;
+    const int length = std::max(1, ticksOf(_take->length));
+    return _take->loops ? _ticks % length : std::min(_ticks, length);
+}
+
 Armature& Armature::child(std::string_view bone) const {
     settle();
     if (const auto& found = _children[boneNamed(bone)])
@@ -201,8 +209,25 @@ Rect Armature::placeOf(int part) const {
 }
 
 Rect Armature::boundsUnder(const Matrix& transform) const {
+    return boundsOf(bones(), transform);
+}
+
+Rect Armature::reach(std::string_view take) const {
+    const TakeData* found = findTake(take);
+    if (!found)
+        throw std::logic_error("\"" + _data.name + "\" has no take \"" + std::string(take) + '"');
+    Pose pose{_data};
     std::optional<Rect> all;
-    const auto pose = bones();
+    for (int tick = 0, length = std::max(1, ticksOf(found->length)); tick <= length; ++tick) {
+        pose.sample(found, secondsOf(tick));
+        if (const Rect now = boundsOf(pose.bones(), {}); !now.empty())
+            all = all ? all->united(now) : now;
+    }
+    return all.value_or(Rect{});
+}
+
+Rect Armature::boundsOf(std::span<const Pose::Bone> pose, const Matrix& transform) const {
+    std::optional<Rect> all;
     for (std::size_t i = 0; i < _children.size(); ++i) {
         const Pose::Bone& bone = pose[i];
         const Matrix matrix = transform * bone.matrix;

@@ -34,6 +34,10 @@ public:
     [[nodiscard]] bool hasTake(std::string_view take) const { return findTake(take) != nullptr; }
     /// Empty before the first take.
     [[nodiscard]] std::string_view take() const { return _take ? _take->name : std::string_view{}; }
+    /// The ticks of the take that have passed, taken round by one that loops and held at the end of one that does
+    /// not; 0 before the first take.
+    [[nodiscard]] int frame() const;
+    [[nodiscard]] std::string_view name() const { return _data.name; }
 
     /// The child armature of a bone. Its own alpha and visibility count when it is drawn.
     [[nodiscard]] Armature& child(std::string_view bone) const;
@@ -41,6 +45,9 @@ public:
     void attach(std::string_view bone, std::shared_ptr<DisplayObject> object);
 
     [[nodiscard]] Rect boundsUnder(const Matrix& transform) const override;
+    /// The upright rectangle, in its own coordinates, around all that a take shows from its start to its end, as if
+    /// played alone. Child armatures count as they stand.
+    [[nodiscard]] Rect reach(std::string_view take) const;
 
 protected:
     void draw(Painter& painter, const DrawState& state) const override;
@@ -48,6 +55,7 @@ protected:
 private:
     [[nodiscard]] const TakeData* findTake(std::string_view name) const;
     [[nodiscard]] Rect placeOf(int part) const;
+    [[nodiscard]] Rect boundsOf(std::span<const Pose::Bone> pose, const Matrix& transform) const;
     [[nodiscard]] std::size_t boneNamed(std::string_view name) const;
     /// What the bone shows in place of a picture, if anything.
     [[nodiscard]] const DisplayObject* shownOn(std::size_t bone) const;

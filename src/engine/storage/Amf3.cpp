@@ -119,6 +119,7 @@ private:
     struct Container {
         std::optional<Value> value; ///< None while it is being read: a reference to it then is a cycle.
         std::size_t size = 0;
+        int height = 0; ///< How many levels deep it goes, itself included.
     };
 
     static void require(bool sound) {
@@ -133,6 +134,12 @@ private:
     }
 
     void spend(std::size_t size) { require((_spent += size) <= LARGEST); }
+
+    /// Refuses what could not be read again once written back.
+    void reach(int depth) {
+        require(depth <= DEEPEST);
+        _reached = std::max(_reached, depth);
+    }
 
     std::string_view take(std::size_t count) {
         require(count <= _rest.size());
@@ -176,14 +183,18 @@ private:
             const auto& known = earlier(_containers, header >> 1);
             require(known.value.has_value());
             spend(known.size);
+            // The copy is written back in full where the reference stood, so it is as deep there.
+            reach(_depth + known.height);
             return *known.value;
         }
-        require(++_depth <= DEEPEST);
+        reach(++_depth);
         const auto index = _containers.size();
         const auto spentBefore = _spent;
+        const auto reachedBefore = std::exchange(_reached, _depth);
         _containers.emplace_back();
         auto value = marker == Marker::Array ? Value{array(header >> 1)} : Value{object(traits(header))};
-        _containers[index] = {value, _spent - spentBefore};
+        _containers[index] = {value, _spent - spentBefore, _reached - _depth + 1};
+        _reached = std::max(_reached, reachedBefore);
         --_depth;
         return value;
     }
@@ -233,6 +244,7 @@ private:
     std::vector<Container> _containers;
     std::size_t _spent = 0;
     int _depth = 0;
+    int _reached = 0; ///< The deepest level that the container being read has reached so far.
 };
 
 } // namespace

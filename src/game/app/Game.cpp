@@ -1,6 +1,5 @@
 #include "game/app/Game.h"
 
-#include "engine/Compositor.h"
 #include "engine/Runtime.h"
 #include "game/app/Curtains.h"
 #include "game/app/RatingPrompt.h"
@@ -79,7 +78,7 @@ void keepFor(ScreenName shown) {
             pages.push_back(atlas.all().front());
         }
     }
-    engine::runtime().compositor().residency().willDraw(pages);
+    engine::runtime().keepPages(pages);
 }
 
 } // namespace
@@ -153,9 +152,8 @@ void Game::setShopEvt(bool on) {
 void Game::showCustomPopup(CustomPopupId id, PopupData data) {
     // The cooking screen lets the pop-ups' atlas and rig go. One asked for there opens as soon as they are up again, a
     // few frames later, rather than stall a frame while they are read.
-    engine::runtime().compositor().residency().whenReady(
-        {Assets::getPopup().all().front(), AniMgr::getInstance().partsOf(AniMgr::ETC)}, _scope,
-        [this, id, data = std::move(data)] { openCustomPopup(id, data); });
+    engine::runtime().whenPagesReady({Assets::getPopup().all().front(), AniMgr::getInstance().partsOf(AniMgr::ETC)},
+                                     _scope, [this, id, data = std::move(data)] { openCustomPopup(id, data); });
 }
 
 void Game::openCustomPopup(CustomPopupId id, const PopupData& data) {

@@ -5,12 +5,14 @@
 #include "engine/display/Image.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Filter.h"
+#include "engine/storage/Storage.h"
 #include "game/app/Game.h"
 #include "game/app/UserId.h"
 #include "game/base/AppCodes.h"
 #include "game/base/Assets.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/OfferwallMgr.h"
+#include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/ui/PopExit.h"
@@ -43,6 +45,7 @@ void Main::start(const Servers& servers) {
     AppCodes& codes = AppCodes::getInstance();
     codes.gameServer = servers.game;
     codes.uploadServer = servers.upload;
+    runtime().storage().sweepDrafts();
 
     runtime().device().requestAdvertisingId(_awaitingAdId, [this](std::string id) { identify(std::move(id)); });
     _awaitingAdId.after(3s, [this] { identify({}); });
@@ -51,6 +54,10 @@ void Main::start(const Servers& servers) {
     runtime().classic().addChild(PopExit::share());
     PopExit::getInstance().setMain(*this);
     SoundMgr::getInstance().init();
+}
+
+void Main::tellSaveStartedOver() {
+    SaveMgr::tellStartedOver();
 }
 
 Main::~Main() {

@@ -30,6 +30,10 @@ public:
     void start(const Servers& servers);
     ~Main() override;
 
+    /// Tells the player, once, that their saved game could not be kept and that a new one starts. Call it once the
+    /// game has started.
+    static void tellSaveStartedOver();
+
     void setVisibleGame(bool visible) override;
     void touchableGame(bool on) override;
 

@@ -1,6 +1,5 @@
 #include "game/base/Assets.h"
 
-#include "engine/Compositor.h"
 #include "engine/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Bitmap.h"
@@ -92,7 +91,7 @@ const TextureAtlas& getAdfree() {
 
 void preload(const TextureAtlas& atlas) {
     if (!atlas.all().empty())
-        engine::runtime().compositor().residency().preload(atlas.all().front());
+        engine::runtime().preload(atlas.all().front());
 }
 
 void removeTextureAtlas(ScreenAtlas atlas) {

@@ -31,6 +31,8 @@ void DataMgr::init() {
 
 void DataMgr::loadLocal() {
     const auto object = SaveMgr::loadObject(SAVE_FILE);
+    if (!object && SaveMgr::keptAsideInThisRun(SAVE_FILE))
+        SaveMgr::tellStartedOver();
     _save = object ? PlayerSave::from(*object) : PlayerSave{};
     FoodMgr::getInstance().parseSaveObj(_save.food);
 }

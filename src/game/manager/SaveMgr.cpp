@@ -9,6 +9,7 @@
 #include "game/extensions/ContactMgr.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace game::SaveMgr {
@@ -26,12 +27,20 @@ constexpr Text CANNOT_WRITE{.ko = "진행 상황을 저장할 수 없어요.\n�
                             .en = "Your progress cannot be saved.\nPlease check the phone's storage.",
                             .ja = "進行状況を保存できません。\nストレージを確認してください。"};
 
+constexpr Text STARTED_OVER{
+    .ko = "저장된 기록이 망가져 새 게임을 시작해요.\n예전 파일은 따로 보관해 두었어요.",
+    .en = "Your saved game is damaged, so a new\ngame starts. The old file is kept.",
+    .ja = "セーブデータが壊れています。\n新しいゲームを始めます。\n古いファイルは別に残してあります。"};
+
 /// What went wrong with the small files in this run, told to the player once each.
 struct Mishaps : Single<Mishaps> {
     /// Files that were there but could not be read. Their bytes may be the player's whole progress, so they are
     /// neither set aside nor written over until a later run reads them.
     std::vector<std::string> unreadable;
+    /// Files that were damaged, or no files at all, and are kept under another name.
+    std::vector<std::string> keptAside;
     bool unwritten = false;
+    bool startedOver = false;
 
     [[nodiscard]] bool cannotRead(std::string_view name) const {
         return std::find(unreadable.begin(), unreadable.end(), name) != unreadable.end();
@@ -48,10 +57,20 @@ struct Mishaps : Single<Mishaps> {
         if (!std::exchange(unwritten, true))
             showToast(CANNOT_WRITE.str());
     }
+
+    void noteStartedOver() {
+        if (!std::exchange(startedOver, true))
+            showToast(STARTED_OVER.str());
+    }
 };
 
 engine::Storage& storage() {
     return engine::runtime().storage();
+}
+
+void keepAside(std::string_view name) {
+    storage().setAside(name);
+    Mishaps::getInstance().keptAside.emplace_back(name);
 }
 
 std::string bigEndian(std::uint32_t number, int size) {
@@ -66,7 +85,7 @@ std::string bigEndian(std::uint32_t number, int size) {
 std::optional<std::string> readKept(std::string_view name, std::size_t most) {
     auto reading = storage().load(name, most);
     if (reading.notAFile)
-        storage().setAside(name);
+        keepAside(name);
     else if (!reading.bytes && !reading.missing)
         Mishaps::getInstance().noteUnreadable(name);
     return std::move(reading.bytes);
@@ -92,8 +111,17 @@ std::optional<engine::amf3::Value> loadObject(std::string_view name) {
     auto value = engine::amf3::decode(*bytes);
     if (value && value->as<engine::amf3::Object>())
         return value;
-    storage().setAside(name);
+    keepAside(name);
     return std::nullopt;
+}
+
+bool keptAsideInThisRun(std::string_view name) {
+    const auto& kept = Mishaps::getInstance().keptAside;
+    return std::find(kept.begin(), kept.end(), name) != kept.end();
+}
+
+void tellStartedOver() {
+    Mishaps::getInstance().noteStartedOver();
 }
 
 void saveInteger(std::string_view name, int value) {
@@ -116,7 +144,18 @@ void saveText(std::string_view name, std::string_view text) {
 
 std::optional<std::string> saveFileImage(const engine::Bitmap& photo, std::string_view prefix) {
     const auto time = engine::runtime().device().wallTime().time_since_epoch().count();
-    const auto path = std::string{PHOTO_FOLDER}.append(prefix) + std::to_string(time) + ".jpg";
+    const auto named = [&](int copy) {
+        return std::string{PHOTO_FOLDER}.append(prefix) + std::to_string(time) +
+               (copy > 1 ? "_" + std::to_string(copy) : "") + ".jpg";
+    };
+    // A file at the name is replaced, but a folder cannot be: the photo takes the next name after it.
+    const auto aFolder = [](const std::string& path) {
+        std::error_code unknown;
+        return std::filesystem::is_directory(std::filesystem::symlink_status(storage().hostPath(path), unknown));
+    };
+    auto path = named(1);
+    for (int copy = 2; aFolder(path); ++copy)
+        path = named(copy);
     // The player is told where the file really lies, which is not where a phone keeps it.
     const auto where = storage().hostPath(path);
     if (!storage().write(path, engine::encodeJpeg(photo, JPEG_QUALITY))) {

@@ -25,6 +25,11 @@ void saveObject(std::string_view name, const engine::amf3::Value& object);
 /// another name.
 [[nodiscard]] std::optional<engine::amf3::Value> loadObject(std::string_view name);
 
+/// Whether the file was kept under another name in this run, as damaged or no file.
+[[nodiscard]] bool keptAsideInThisRun(std::string_view name);
+/// Tells the player, once in a run, that their saved game was damaged and kept, and that a new game starts.
+void tellStartedOver();
+
 void saveInteger(std::string_view name, int value);
 [[nodiscard]] std::optional<int> loadInteger(std::string_view name);
 void saveText(std::string_view name, std::string_view text);

@@ -24,6 +24,12 @@ std::size_t mostPixelsOf(PicturePlace place) {
     return 0;
 }
 
+/// What a file of a picture for the place may hold at most: every pixel whole and a byte for each row, as a picture
+/// is stored without compression, and room for its headers.
+std::size_t mostBytesOf(PicturePlace place) {
+    return mostPixelsOf(place) * 5 + (std::size_t{64} << 10);
+}
+
 /// Hands out one tick to each picture that waits to be decoded, so that a page of photos does not hold up a frame.
 struct DecodingTurns : Single<DecodingTurns> {
     engine::Seconds nextWait() {
@@ -54,7 +60,7 @@ void fetchPicture(engine::Scope& owner, const std::string& address, PicturePlace
         });
     };
     if (address.starts_with("/sdcard/"))
-        decodeInTurn(runtime().storage().read(address));
+        decodeInTurn(runtime().storage().loadWhole(address, mostBytesOf(place)).bytes);
     else
         runtime().http().get(owner, address, decodeInTurn);
 }
@@ -68,7 +74,12 @@ void fetchCachedPicture(engine::Scope& owner, const PictureCache& cache, const s
         return fetchPicture(owner, url, place, std::move(onPicture));
 
     const std::string path = cache.prefix + cache.name;
-    if (auto kept = engine::decodePicture(runtime().storage().read(path).value_or(""), mostPixelsOf(place))) {
+    auto& storage = runtime().storage();
+    auto reading = storage.loadWhole(path, mostBytesOf(place));
+    // What no picture of the place could fill is no cache of the game's own, and is fetched anew.
+    if (reading.notAFile || reading.tooLong)
+        storage.discard(path);
+    if (auto kept = engine::decodePicture(reading.bytes.value_or(""), mostPixelsOf(place))) {
         owner.after(0s, [picture = std::move(*kept), onPicture = std::move(onPicture)] { onPicture(picture); });
         return;
     }

@@ -32,7 +32,9 @@ struct PictureCache {
 };
 
 /// Reads a picture from its cache, or else downloads it and keeps it there. A file that cannot be decoded counts as
-/// missing.
+/// missing, and what is no plain file, such as a link, a pipe or a folder, or holds more than any picture of the place
+/// could, is removed first. A cached picture, like a photo of the device, is read only to the size that its place
+/// allows, and never waited for.
 void fetchCachedPicture(engine::Scope& owner, const PictureCache& cache, const std::string& url, PicturePlace place,
                         OnPicture onPicture);
 

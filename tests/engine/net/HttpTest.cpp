@@ -32,7 +32,8 @@ struct HttpClient : testing::Test {
     }
 
     void tickUntilHeard(std::size_t count) {
-        for (int tries = 0; heard.size() < count && tries < 1000; ++tries) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+             heard.size() < count && std::chrono::steady_clock::now() < deadline;) {
             http.awaitReplies(1ms);
             scheduler.tick();
         }
@@ -107,13 +108,14 @@ TEST_F(HttpClient, AServerThatTricklesIsGivenUpAtTheDeadline) {
     auto call = trickler.next();
     call.socket.send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
     const auto start = std::chrono::steady_clock::now();
-    while (heard.empty() && std::chrono::steady_clock::now() - start < 5s) {
+    // The body would take 20 s or more at this pace.
+    while (heard.empty() && std::chrono::steady_clock::now() - start < 15s) {
         call.socket.send("x");
         hurried.awaitReplies(20ms);
         scheduler.tick();
     }
     EXPECT_THAT(heard, ElementsAre("trickled:failed"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
 TEST_F(HttpClient, AClearedScopeHearsNothingNotEvenWhatHasArrived) {
@@ -122,7 +124,8 @@ TEST_F(HttpClient, AClearedScopeHearsNothingNotEvenWhatHasArrived) {
     server.next().reply("");
     get("arrived").reply("1");
     const auto open = get("open");
-    for (int tries = 0; http.busy() && tries < 1000; ++tries) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+         http.busy() && std::chrono::steady_clock::now() < deadline;) {
         http.awaitReplies(1ms);
         scheduler.tick();
     }

@@ -115,6 +115,22 @@ TEST(Codec, PngKeepsEveryPixelAndJpegComesClose) {
     EXPECT_EQ(photo->at(30, 10).a, 255);
 }
 
+TEST(Codec, AJpegLongerThanTheEncodersChunkIsWrittenWhole) {
+    Bitmap noise{300, 200};
+    std::uint32_t seed = 1;
+    for (auto& pixel : noise.pixels()) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                 static_cast<std::uint8_t>(seed >> 8), 255};
+    }
+    const std::string bytes = encodeJpeg(noise, 95);
+    EXPECT_GT(bytes.size(), 60'000U); // Some chunks of the encoder's.
+    EXPECT_TRUE(bytes.ends_with("\xFF\xD9"));
+    const auto photo = decodePicture(bytes);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->area(), noise.area());
+}
+
 TEST(Codec, RefusesWhatIsCutShortTooLargeOrAnotherFormat) {
     const std::string png = encodePng(gradient());
     const std::string jpeg = encodeJpeg(gradient(), 90);

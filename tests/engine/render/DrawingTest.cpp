@@ -1,4 +1,5 @@
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/Runtime.h"
 #include "engine/display/Button.h"
 #include "engine/display/Clip.h"
@@ -463,7 +464,7 @@ TEST_F(Drawing, AShadowsLayerIsNoLargerThanWhatItHoldsAndLooksTheSameAnywhere) {
 }
 
 TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
-    Compositor& compositor = runtime().compositor();
+    Compositor& compositor = runtime().host().compositor();
     const auto drawn = [&compositor] { return compositor.show(STAGE_SIZE); };
     RenderTexture board{{40, 40}};
     auto* group = stage().add<Sprite>();
@@ -501,7 +502,7 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
 }
 
 TEST_F(Drawing, EveryChangeToHowSomethingLooksIsCountedAndDrawnButNoOther) {
-    Compositor& compositor = runtime().compositor();
+    Compositor& compositor = runtime().host().compositor();
     auto* group = stage().add<Sprite>();
     auto* quad = group->add<Quad>(Size{30, 30}, BLUE);
     auto* image = group->add<Image>(square(RED));
@@ -573,7 +574,7 @@ TEST_F(Drawing, EveryChangeToHowSomethingLooksIsCountedAndDrawnButNoOther) {
         {"particles living out their time", [&] { player.wait(1.5s); }},
         {"screen resized",
          [&] {
-             runtime().resizeScreen({960, 1600});
+             runtime().host().resizeScreen({960, 1600});
          }},
         {"the same place", [&] { image->setPosition(image->position()); }, false},
         {"the same look",
@@ -597,7 +598,7 @@ TEST_F(Drawing, EveryChangeToHowSomethingLooksIsCountedAndDrawnButNoOther) {
 }
 
 TEST_F(Drawing, TheStageIsCapturedAtOnePixelAPointWithoutTheLayersAbove) {
-    runtime().resizeScreen({960, 1600});
+    runtime().host().resizeScreen({960, 1600});
     auto* window = stage().add<Sprite>();
     window->add<Quad>(Size{600, 800}, RED);
     window->setClipRect(Rect{0, 110, 600, 20});

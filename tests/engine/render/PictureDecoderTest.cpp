@@ -1,5 +1,6 @@
 #include "engine/render/PictureDecoder.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/render/Codec.h"
@@ -92,8 +93,10 @@ private:
     std::vector<std::thread::id> _readOn;
 };
 
+/// For the workers, however busy the machine is.
 void waitUntil(const std::function<bool()>& done) {
-    for (int tries = 0; tries < 500 && !done(); ++tries)
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+         !done() && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(10ms);
     ASSERT_TRUE(done());
 }
@@ -149,7 +152,7 @@ int firstDifferentRow(const Bitmap& one, const Bitmap& other) {
 
 class PictureDecoding : public test::EngineTest {
 protected:
-    static bool shown() { return runtime().compositor().show(STAGE_SIZE); }
+    static bool shown() { return runtime().host().compositor().show(STAGE_SIZE); }
     HeldPictures pictures;
 };
 
@@ -157,8 +160,8 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
     const auto second = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
     const Texture picture{page, "held"};
-    runtime().compositor().residency().preload(picture);
-    runtime().compositor().residency().preload(Texture{second, "second"});
+    runtime().host().compositor().residency().preload(picture);
+    runtime().host().compositor().residency().preload(Texture{second, "second"});
     EXPECT_TRUE(shown());
     EXPECT_TRUE(page->copy().decoding) << "handed over at the first frame";
 
@@ -182,7 +185,7 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
 
 TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
-    runtime().compositor().residency().preload(Texture{page, "held"});
+    runtime().host().compositor().residency().preload(Texture{page, "held"});
     EXPECT_TRUE(shown());
     stage().add<Image>(Texture{page, "held"})->setSize({40, 40});
 
@@ -248,7 +251,7 @@ TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDra
         return picture;
     };
     const auto waitingToGoUp = [this](const std::shared_ptr<TexturePage>& page) {
-        runtime().compositor().residency().preload(Texture{page, "tall"});
+        runtime().host().compositor().residency().preload(Texture{page, "tall"});
         (void)shown();
         waitUntil([&] { return page->copy().decoding->ready(); });
     };
@@ -294,11 +297,12 @@ TEST_F(PictureDecoding, AFilePageGoesUpInBandsAndIsNeverHeldWhole) {
         const Texture picture = Texture::fromFile(path);
         const TexturePage::Copy& copy = picture.page()->copy();
         if (way != Way::DrawnFirst) {
-            runtime().compositor().residency().preload(picture);
+            runtime().host().compositor().residency().preload(picture);
             (void)shown();
-            // Time enough for a worker that ran on to decode the whole page.
             waitUntil([&] { return copy.decoding->mostHeld() >= PendingPicture::BANDS_AHEAD * band; });
+            // Time for a worker that ran on to decode more than it should; the band it began may take longer.
             std::this_thread::sleep_for(100ms);
+            waitUntil([&] { return copy.decoding->ready(); });
             (void)shown();
             EXPECT_GT(copy.rowsArrived, 0) << name;
             EXPECT_LT(copy.rowsArrived, expected.height()) << name;
@@ -326,10 +330,11 @@ TEST_F(PictureDecoding, AFileCutShortFailsWhereItGoesUp) {
     EXPECT_FALSE(drawnFirst.page()->copy().texture) << "read anew when it is next wanted";
 
     const Texture preloaded = Texture::fromFile(path);
-    runtime().compositor().residency().preload(preloaded);
+    runtime().host().compositor().residency().preload(preloaded);
     EXPECT_THAT(
         [] {
-            for (int frame = 0; frame < 500; ++frame) {
+            for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+                 std::chrono::steady_clock::now() < deadline;) {
                 (void)shown();
                 std::this_thread::sleep_for(10ms);
             }
@@ -349,7 +354,9 @@ protected:
     }
     static bool inDriver(const Texture& picture) { return picture.page()->copy().texture != nullptr; }
     /// Since the test began.
-    [[nodiscard]] int lateReturns() const { return runtime().compositor().residency().lateReturns() - _lateBefore; }
+    [[nodiscard]] int lateReturns() const {
+        return runtime().host().compositor().residency().lateReturns() - _lateBefore;
+    }
 
     /// No two pixels alike, so that a page that came back otherwise shows.
     static Texture pattern() {
@@ -362,7 +369,7 @@ protected:
     }
 
 private:
-    int _lateBefore = runtime().compositor().residency().lateReturns();
+    int _lateBefore = runtime().host().compositor().residency().lateReturns();
 };
 
 TEST_F(LettingGo, APageLetGoComesBackOnItsNextUseWithTheSamePixelsEditsIncluded) {
@@ -399,7 +406,7 @@ TEST_F(LettingGo, WhatWaitsForPagesThatWereLetGoRunsOnceTheyAreUpAndGoesWithItsO
     drawnFor(Residency::LET_GO_AFTER + 0.5s);
     ASSERT_FALSE(inDriver(letGo));
 
-    Residency& residency = runtime().compositor().residency();
+    Residency& residency = runtime().host().compositor().residency();
     int calls = 0;
     Scope owner;
     residency.whenReady({neverDrawn}, owner, [&calls] { ++calls; });
@@ -426,7 +433,7 @@ TEST_F(LettingGo, WhatWaitsForPagesThatWereLetGoRunsOnceTheyAreUpAndGoesWithItsO
 TEST_F(LettingGo, AStillFrameWithNothingDueSoonMakesAPreloadedPagesTextureAheadOfItsPixels) {
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
     EXPECT_TRUE(shown());
-    runtime().compositor().residency().preload(Texture{page, "ahead"});
+    runtime().host().compositor().residency().preload(Texture{page, "ahead"});
     Scope soon;
     soon.after(TICK, [] {});
     EXPECT_FALSE(shown());
@@ -449,7 +456,7 @@ TEST_F(LettingGo, WhatIsKeptShownOrDrawnIntoAShownLayerStaysHoweverLong) {
     const Texture shownStill = pattern();
     const Texture inLayer = pattern();
     const Texture undrawn = pattern();
-    runtime().compositor().residency().willDraw({kept});
+    runtime().host().compositor().residency().willDraw({kept});
     auto* keptOnce = stage().add<Image>(kept);
     auto* undrawnOnce = stage().add<Image>(undrawn);
     stage().add<Image>(shownStill)->setX(40);
@@ -479,7 +486,7 @@ TEST_F(LettingGo, AfterKeepingAnewWhatTheNextFrameNoLongerDrawsGoesBeforeTheKept
 
     const auto next = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
     old->removeFromParent();
-    runtime().compositor().residency().willDraw({Texture{next, "next"}});
+    runtime().host().compositor().residency().willDraw({Texture{next, "next"}});
     (void)shown();
     EXPECT_FALSE(inDriver(lastScreens)) << "at once, not once it has gone undrawn for a while";
     EXPECT_TRUE(inDriver(stillDrawn));
@@ -501,7 +508,7 @@ TEST_F(LettingGo, APageThatACoverHidesGoesUpBesideTheFramesAndNotWithThem) {
     auto* cover = stage().add<Quad>(STAGE_SIZE, WHITE);
     EXPECT_TRUE(shown());
     EXPECT_FALSE(page->copy().begun) << "the frame did not wait for it";
-    EXPECT_TRUE(runtime().compositor().residency().preloading());
+    EXPECT_TRUE(runtime().host().compositor().residency().preloading());
 
     (void)shown();
     waitUntil([&] { return page->copy().decoding && page->copy().decoding->ready(); });
@@ -522,7 +529,8 @@ TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole)
         pending.push_back(decoder.decode([] { return Bitmap{2, 2, Pixel::of(WHITE)}; }));
         // Every worker holds a picture that it cannot finish, so the rest wait in the queue.
         later = std::jthread{[this] {
-            std::this_thread::sleep_for(50ms);
+            // Long enough for the decoder to have begun to stop, however busy the machine.
+            std::this_thread::sleep_for(500ms);
             pictures.letGo();
         }};
         // The decoder stops while its workers still wait.

@@ -61,5 +61,35 @@ TEST(Amf3, RefusesWhatWouldNeverEnd) {
         EXPECT_FALSE(decode(bytes));
 }
 
+// Arrays of one item, `levels` deep, ending in an empty one.
+std::string nested(int levels, const std::string& innermost = bytesOf("09 01 01")) {
+    std::string bytes;
+    for (int i = 1; i < levels; ++i)
+        bytes += bytesOf("09 03 01");
+    return bytes + innermost;
+}
+
+TEST(Amf3, ReadsOnlyWhatItCouldReadAgainOnceWrittenBack) {
+    // A pair whose first item is `chain` levels deep; the second holds, `around` levels down, a reference to the
+    // first, which is written back as a copy there.
+    const auto pair = [](int chain, int around) {
+        return bytesOf("09 05 01") + nested(chain) + nested(around, bytesOf("09 02"));
+    };
+    const struct {
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        {nested(32), true},  {nested(33), false},  {pair(31, 1), true}, {pair(31, 2), false},
+        {pair(2, 30), true}, {pair(2, 31), false}, {pair(1, 31), true}, {pair(1, 32), false},
+    };
+    for (const auto& [bytes, read] : cases) {
+        const auto value = decode(bytes);
+        ASSERT_EQ(value.has_value(), read) << bytes.size() << " bytes";
+        if (value) {
+            EXPECT_TRUE(decode(encode(*value))) << bytes.size() << " bytes";
+        }
+    }
+}
+
 } // namespace
 } // namespace engine::amf3

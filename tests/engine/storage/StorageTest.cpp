@@ -64,6 +64,36 @@ TEST_F(Files, WhatIsNoFileIsToldFromAFileThatCannotBeReadAndNeitherHoldsUpTheRea
     alarm(0);
 }
 
+TEST_F(Files, AWriteTakesNoDraftThatItDidNotMakeAndTheStartClearsThemAway) {
+    namespace fs = std::filesystem;
+    const test::TempDir outside;
+    const fs::path bait = outside.write("bait", "the player's own");
+    const fs::path folder = storage.hostPath("");
+    fs::create_directories(folder);
+    fs::create_directories(storage.hostPath("/sdcard/PHOTOS/"));
+    ASSERT_EQ(mkfifo((folder / "save.1.part").c_str(), 0600), 0);
+    fs::create_directories(folder / "save.2.part" / "inside");
+    fs::create_symlink(bait, folder / "save.3.part");
+    fs::create_symlink("save.4.part", folder / "save.4.part");
+    fs::create_symlink(bait, folder / "save.part");
+    fs::create_symlink(bait, folder / "save");
+
+    alarm(60);
+    EXPECT_TRUE(storage.write("save", "new"));
+    EXPECT_TRUE(storage.write("/sdcard/PHOTOS/a.jpg", "photo"));
+    alarm(0);
+    EXPECT_EQ(storage.read("save"), "new");
+    EXPECT_FALSE(fs::is_symlink(folder / "save"));
+    EXPECT_EQ(outside.read("bait"), "the player's own");
+
+    fs::create_symlink(bait, storage.hostPath("/sdcard/PHOTOS/b.jpg.part"));
+    storage.sweepDrafts();
+    EXPECT_THAT(storage.list(""), testing::ElementsAre("save", "save.2.part.damaged"));
+    EXPECT_TRUE(fs::is_directory(folder / "save.2.part.damaged" / "inside"));
+    EXPECT_THAT(storage.list("/sdcard/PHOTOS/"), testing::ElementsAre("a.jpg"));
+    EXPECT_THAT(outside.read("bait"), "the player's own");
+}
+
 TEST_F(Files, AKillWhileWritingLeavesTheOldFileOrTheNew) {
     const std::string versions[] = {std::string(200'000, 'a'), std::string(300'000, 'b')};
     storage.write("save", versions[0]);
@@ -83,7 +113,7 @@ TEST_F(Files, AKillWhileWritingLeavesTheOldFileOrTheNew) {
 TEST_F(Files, ASavedFileAndTheFolderThatNamesItReachTheDiskBeforeTheWriteReturns) {
     const test::SyncWatch watch;
     ASSERT_TRUE(storage.write("save", "1"));
-    EXPECT_THAT(watch.synced(), testing::ElementsAre(storage.hostPath("save.part"), dir.path() + "/storage"));
+    EXPECT_THAT(watch.synced(), testing::ElementsAre(storage.hostPath("save.1.part"), dir.path() + "/storage"));
 }
 
 TEST_F(Files, AFullDiskLeavesTheOldFile) {

@@ -1,15 +1,23 @@
 #include "game/app/Main.h"
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
+#include "engine/render/Codec.h"
 #include "engine/storage/Storage.h"
 #include "game/app/UserId.h"
 #include "game/base/AppCodes.h"
 #include "game/extensions/ExtensionIds.h"
+#include "game/manager/DataMgr.h"
+#include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/ui/PopExit.h"
+#include "game/util/Pictures.h"
+#include "server/Server.h"
 #include "support/Damage.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -81,6 +89,71 @@ TEST_F(StartUp, AnIdFileThatCannotBeReadIsLeftAsItIsAndTheDevicesIdServesThisRun
     EXPECT_THAT(files().list(""), ElementsAre(ID_FILE));
 }
 
+TEST_F(StartUp, WhatLiesInWaitWhereTheGameWritesNeitherHoldsUpAStartNorLetsAWriteOutOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    const test::TempDir outside;
+    const fs::path bait = outside.write("bait", "the player's own");
+    const auto plant = [&](const fs::path& at, int kind) {
+        fs::create_directories(at.parent_path());
+        switch (kind) {
+        case 0: ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); break;
+        case 1: fs::create_directories(at / "inside"); break;
+        case 2: fs::create_symlink(bait, at); break;
+        default: fs::create_symlink(at.filename(), at);
+        }
+    };
+    const auto host = [](const std::string& path) { return fs::path{files().hostPath(path)}; };
+    const std::string save = "com.zarn.velmo.data2", king = "com.zarn.tl.king", rated = "com.zarn.ScoreBoard",
+                      notice = "com.zarn.notice.festival_en.png";
+    const auto photo = [this] {
+        return std::string{SaveMgr::PHOTO_FOLDER} + std::string{SaveMgr::DISH_PHOTO} +
+               std::to_string(device.wallTime().time_since_epoch().count()) + ".jpg";
+    };
+
+    // A start or a save that waited for a pipe would never come back.
+    alarm(300);
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const auto& entry : fs::directory_iterator{dataDir.path()})
+            fs::remove_all(entry);
+        for (const std::string& name : {save, std::string{ID_FILE}, king, rated, notice})
+            for (const char* draft : {".part", ".1.part"})
+                plant(host(name + draft), kind);
+        startAtHub();
+        EXPECT_TRUE(player.sees("cookBtn0001")) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(host(ID_FILE)))) << kind;
+
+        // Drafts that turn up while the game runs are passed over.
+        for (const std::string& name : {save, king, rated, notice, photo()})
+            for (const char* draft : {".part", ".1.part"})
+                plant(host(name + draft), kind);
+        plant(host(photo()), kind);
+        auto& data = DataMgr::getInstance();
+        const int gold = data.incGold(1234);
+        data.saveLocal();
+        data.saveDayKingData(263);
+        SaveMgr::saveText(rated, "1");
+        const auto kept = SaveMgr::saveFileImage(engine::Bitmap{4, 4}, SaveMgr::DISH_PHOTO);
+        engine::Scope downloads;
+        int noticeWidth = 0;
+        fetchCachedPicture(downloads, {"com.zarn.notice.", "festival_en.png"},
+                           builtInServer().address() + "/upload/notice/festival_en.png", PicturePlace::Banner,
+                           [&](const engine::Bitmap& picture) { noticeWidth = picture.width(); });
+        player.waitUntil([&] { return noticeWidth > 0; }, 10s);
+
+        EXPECT_EQ(files().read(king), "\0\0\1\7"s) << kind;
+        EXPECT_EQ(files().read(rated), "\0\1\x31"s) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(host(notice)))) << kind;
+        ASSERT_TRUE(kept) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(host(*kept)))) << kind;
+        EXPECT_TRUE(engine::decodePicture(files().read(*kept).value_or(""), 16)) << kind;
+        startAtTitle();
+        EXPECT_EQ(DataMgr::getInstance().getGold(), gold) << kind;
+        EXPECT_EQ(outside.read("bait"), "the player's own") << kind;
+        EXPECT_EQ(std::distance(fs::directory_iterator{outside.path()}, {}), 1) << kind;
+    }
+    alarm(0);
+}
+
 TEST_F(StartUp, TheSplashStaysItsTimeAndWaitsThreeSecondsAtMostForTheAdvertisingId) {
     const auto expectSplashToEnd = [this](engine::Seconds between, engine::Seconds andThen) {
         start();
@@ -121,7 +194,7 @@ TEST_F(StartUp, TheBackgroundIsSilentAndComingBackKeepsThePlayersChoice) {
     startAtTitle();
     EXPECT_THAT(sounds.audible(), ElementsAre("music0"));
     const auto visitBackground = [this] {
-        auto away = engine::runtime().interrupt();
+        auto away = engine::runtime().host().interrupt();
         tick();
         EXPECT_THAT(sounds.audible(), IsEmpty());
         EXPECT_FALSE(device.keptAwake);
@@ -143,7 +216,7 @@ TEST_F(StartUp, DrawingWhilePicturesLoadChangesNothingThatHappens) {
         for (int frame = 0; frame < 90; ++frame) {
             player.wait(engine::TICK);
             if (drawnAtStart)
-                (void)engine::runtime().compositor().show(engine::STAGE_SIZE);
+                (void)engine::runtime().host().compositor().show(engine::STAGE_SIZE);
         }
         player.wait(2.5s);
         return std::pair{screenshot(), sounds.audible()};

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "engine/Compositor.h"
+#include "engine/HostPort.h"
 #include "engine/display/Image.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
@@ -85,7 +86,7 @@ TEST_F(Root, TheRatingPromptComesBackUntilThePlayerAgrees) {
 struct DrawnRoot : test::GameTest {
     void tick() override {
         GameTest::tick();
-        engine::Compositor& compositor = engine::runtime().compositor();
+        engine::Compositor& compositor = engine::runtime().host().compositor();
         (void)compositor.show(engine::STAGE_SIZE);
         while (compositor.residency().preloading()) {
             std::this_thread::sleep_for(1ms);
@@ -108,7 +109,7 @@ struct DrawnRoot : test::GameTest {
 };
 
 TEST_F(DrawnRoot, EachScreenKeepsWhatItMayDrawAndLetsGoOfTheRest) {
-    const int lateBefore = engine::runtime().compositor().residency().lateReturns();
+    const int lateBefore = engine::runtime().host().compositor().residency().lateReturns();
     useStandIns();
     startAtHub();
     for (int round = 0; round < 2; ++round) {
@@ -136,7 +137,7 @@ TEST_F(DrawnRoot, EachScreenKeepsWhatItMayDrawAndLetsGoOfTheRest) {
         player.wait(1s);
         change(ChangeScreenId::CookToGame);
     }
-    EXPECT_EQ(engine::runtime().compositor().residency().lateReturns(), lateBefore)
+    EXPECT_EQ(engine::runtime().host().compositor().residency().lateReturns(), lateBefore)
         << "each screen's pages were up before it showed them";
 }
 
@@ -147,11 +148,11 @@ TEST_F(DrawnRoot, APopUpAskedForWhileCookingWaitsForItsAtlasRatherThanStallAFram
     for (const auto& [id, data] : POPUPS) {
         change(ChangeScreenId::GameToCook);
         ASSERT_FALSE(inDriver(Assets::getPopup()));
-        const int lateBefore = engine::runtime().compositor().residency().lateReturns();
+        const int lateBefore = engine::runtime().host().compositor().residency().lateReturns();
         shell().showCustomPopup(id, data);
         player.wait(1s);
         EXPECT_TRUE(test::Player::sees("xBtn")) << static_cast<int>(id);
-        EXPECT_EQ(engine::runtime().compositor().residency().lateReturns(), lateBefore) << static_cast<int>(id);
+        EXPECT_EQ(engine::runtime().host().compositor().residency().lateReturns(), lateBefore) << static_cast<int>(id);
         player.tap("xBtn");
         player.wait(1s);
         change(ChangeScreenId::CookToGame);

@@ -1,5 +1,6 @@
 #include "game/manager/AdMgr.h"
 
+#include "engine/HostPort.h"
 #include "engine/net/Http.h"
 #include "engine/render/Codec.h"
 #include "game/base/AppCodes.h"
@@ -151,7 +152,7 @@ TEST_F(ExitDialog, ItsButtonsSpeakThePlayersLanguage) {
 TEST_F(ExitDialog, ItsButtonsStayOnAScreenOfAnyShape) {
     manager.showExit();
     for (const engine::Size screen : {engine::Size{1600, 900}, {700, 710}, {710, 700}, {360, 900}}) {
-        engine::runtime().resizeScreen(screen);
+        engine::runtime().host().resizeScreen(screen);
         const engine::Rect button = player.findAll("exitCancel").at(0)->stageBounds();
         EXPECT_LE(button.right(), screen.width);
         EXPECT_LE(button.bottom(), screen.height);

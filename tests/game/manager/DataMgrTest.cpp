@@ -7,6 +7,9 @@
 #include "support/ManagerTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -18,6 +21,26 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* SAVE = "com.zarn.velmo.data2";
+
+/// While it lives, no file of this process grows past a few bytes.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : _signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit room{bytes, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &room);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _signal);
+    }
+
+private:
+    rlimit _limit{};
+    void (*_signal)(int);
+};
 
 struct PlayerData : test::ManagerTest {
     static DataMgr& data() { return DataMgr::getInstance(); }
@@ -113,11 +136,23 @@ TEST_F(PlayerData, AnotherEncodersSaveLoadsAndItsBadMembersAreANewPlayers) {
     EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_BAND, 16));
 }
 
-TEST_F(PlayerData, ADamagedSaveIsKeptAside) {
+TEST_F(PlayerData, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnceThatANewGameStarts) {
+    constexpr const char* STARTED_OVER = "Your saved game is damaged, so a new\ngame starts. The old file is kept.";
     files().write(SAVE, "\x0A\x0B");
     startRun();
     data().saveLocal();
     EXPECT_EQ(files().read(SAVE + ".damaged"s), "\x0A\x0B");
+    EXPECT_THAT(toasts(), ElementsAre(STARTED_OVER));
+
+    startRun();
+    EXPECT_THAT(toasts(), ElementsAre(STARTED_OVER)) << "the new game's save is sound";
+    std::filesystem::remove(files().hostPath(SAVE));
+    std::filesystem::create_directories(files().hostPath(SAVE) + "/inside");
+    startRun();
+    EXPECT_THAT(toasts(), ElementsAre(STARTED_OVER, STARTED_OVER));
+    data().saveLocal();
+    EXPECT_TRUE(std::filesystem::is_directory(files().hostPath(SAVE + ".damaged2"s) + "/inside"));
+    EXPECT_TRUE(files().read(SAVE));
 }
 
 TEST_F(PlayerData, ASaveThatCannotBeReadIsLeftAsItIsAndPlayGoesOnInMemory) {
@@ -149,17 +184,16 @@ TEST_F(PlayerData, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainAtTheNextChang
     data().incGold(700);
     data().saveLocal();
     const auto saved = files().read(SAVE);
-    // Where each new save is first written, there is no room for it.
-    const auto draft = files().hostPath(SAVE) + ".part";
-    std::filesystem::create_directory(draft);
-
-    data().buyCharItem(FashionCate::CATE_CAP, 3);
-    data().setHouseSetValue(HouseCate::CATE_TABLE, 2);
-    data().saveDayKingData(263);
+    {
+        // The disk has room for the small files, but not for the save.
+        const FullDisk full{100};
+        data().buyCharItem(FashionCate::CATE_CAP, 3);
+        data().setHouseSetValue(HouseCate::CATE_TABLE, 2);
+        data().saveDayKingData(263);
+    }
     EXPECT_EQ(files().read(SAVE), saved);
     EXPECT_THAT(toasts(), ElementsAre("Your progress cannot be saved.\nPlease check the phone's storage."));
 
-    std::filesystem::remove(draft);
     data().setHouseSetValue(HouseCate::CATE_TABLE, 3);
     startRun();
     EXPECT_TRUE(data().getBuyCharItem(FashionCate::CATE_CAP, 3));

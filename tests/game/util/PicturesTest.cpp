@@ -7,8 +7,13 @@
 #include "game/util/LoadImage.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace game {
 namespace {
@@ -108,6 +113,60 @@ TEST_F(Downloads, ACachedPictureIsDownloadedOnceAndADamagedOneAgain) {
     fetchCached("a.png", url());
     player.wait(0.1s);
     EXPECT_EQ(arrivedWidth, 8);
+}
+
+TEST_F(Downloads, WhatIsNoCacheOfAPictureIsNeitherReadNorWaitedForButFetchedAgain) {
+    namespace fs = std::filesystem;
+    const test::TempDir outside;
+    const fs::path elsewhere = outside.write("picture.png", png(7));
+    const fs::path cached = files().hostPath("cache.a.png");
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(cached.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directories(cached / "inside"); }},
+        {"a link to a picture", [&] { fs::create_symlink(elsewhere, cached); }},
+        {"a link loop", [&] { fs::create_symlink(cached.filename(), cached); }},
+        // Sparse: it takes no room on the disk, but 64 GiB of memory if it were read whole.
+        {"a huge file",
+         [&] {
+             files().write("cache.a.png", "");
+             fs::resize_file(cached, std::uintmax_t{64} << 30);
+         }},
+        {"a picture and a little more",
+         [&] { files().write("cache.a.png", png(7) + std::string((std::size_t{5} << 20) + (64 << 10), '\0')); }},
+    };
+    files().write("cache.a.png", "");
+    alarm(60);
+    for (const auto& [what, plant] : plants) {
+        fs::remove(cached);
+        plant();
+        fetchCached("a.png", url());
+        answer(png(8));
+        EXPECT_EQ(arrivedWidth, 8) << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cached))) << what;
+        EXPECT_EQ(files().read("cache.a.png"), png(8)) << what;
+    }
+    alarm(0);
+    EXPECT_EQ(outside.read("picture.png"), png(7));
+}
+
+TEST_F(Downloads, APhotoOfTheDeviceIsReadOnlyWhenItIsAFileThatAPhotoCouldBe) {
+    namespace fs = std::filesystem;
+    files().write("/sdcard/photo.png", png(9));
+    files().write("/sdcard/huge.png", "");
+    fs::resize_file(files().hostPath("/sdcard/huge.png"), std::uintmax_t{64} << 30);
+    fs::create_symlink(files().hostPath("/sdcard/photo.png"), files().hostPath("/sdcard/link.png"));
+    for (const auto& [path, width] :
+         {std::pair{"/sdcard/photo.png", 9}, {"/sdcard/huge.png", 0}, {"/sdcard/link.png", 0}}) {
+        bool failed = false;
+        arrivedWidth = 0;
+        fetchPicture(
+            scope, path, PicturePlace::Photo, [this](const engine::Bitmap& picture) { arrivedWidth = picture.width(); },
+            [&failed] { failed = true; });
+        player.wait(0.1s);
+        EXPECT_EQ(arrivedWidth, width) << path;
+        EXPECT_EQ(failed, width == 0) << path;
+    }
+    EXPECT_TRUE(fs::exists(files().hostPath("/sdcard/huge.png")));
 }
 
 TEST_F(Downloads, AHostileNameIsShownButNeverTouchesTheDisk) {

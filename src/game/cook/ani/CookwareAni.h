@@ -14,8 +14,10 @@ protected:
         setTouchable(false);
     }
 
+    static constexpr std::string_view LOOP = "a1";
+
     /// Shows the loop from its start.
-    void run() { ani("a1"); }
+    void run() { ani(LOOP); }
 };
 
 } // namespace game

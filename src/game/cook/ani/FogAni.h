@@ -11,7 +11,8 @@ public:
     static constexpr std::string_view DEFAULT = "fog";
     static constexpr std::string_view RICEPOT = "smoke";
 
-    explicit FogAni(std::string_view kind = DEFAULT) : CookwareAni(kind, engine::BlendMode::Screen) {}
+    explicit FogAni(std::string_view kind = DEFAULT)
+        : CookwareAni(kind, engine::BlendMode::Screen), _reach(armature().matrix().apply(armature().reach(LOOP))) {}
 
     /// Fades in; does nothing while it steams.
     void init() {
@@ -28,7 +29,17 @@ public:
         CookwareAni::destroy();
     }
 
+protected:
+    /// Whatever is let go where the steam rises is over its vessel, before the steam first rises as while it does, and
+    /// at any moment of its rising: so the drop lands alike on every run.
+    [[nodiscard]] const engine::DisplayObject* pick(engine::Point local, Probe probe) const override {
+        if (probe == Probe::Drop)
+            return _reach.contains(local) ? this : nullptr;
+        return CookwareAni::pick(local, probe);
+    }
+
 private:
+    engine::Rect _reach;
     engine::Scope _fade;
 };
 

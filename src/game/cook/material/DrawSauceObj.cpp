@@ -26,9 +26,9 @@ DrawSauceObj::DrawSauceObj(CookServices& cook, CallBackFunc callback, const Text
       _pixelMask(add<PixelMask>(_renderT.texture())), _sauce(_pixelMask->add<Image>(sauce)), _drawer(brush) {
     const Size cell{sauce.size().width / GRID, sauce.size().height / GRID};
     for (int i = 0; i < GRID * GRID; ++i) {
-        auto* quad = untouchable(
-            addAt<Quad>(*_pixelMask,
-                        {static_cast<float>(i % GRID) * cell.width, static_cast<float>(i / GRID) * cell.height}, cell));
+        const int row = i / GRID;
+        auto* quad = untouchable(addAt<Quad>(
+            *_pixelMask, {static_cast<float>(i % GRID) * cell.width, static_cast<float>(row) * cell.height}, cell));
         quad->setAlpha(0);
         _vHit.push_back({quad});
     }
@@ -45,7 +45,7 @@ void DrawSauceObj::init() {
         cell.covered = false;
 }
 
-void DrawSauceObj::draw(Point onStage) {
+void DrawSauceObj::stamp(Point onStage) {
     _drawer.setPosition(_pixelMask->fromStage(onStage));
     _renderT.draw(_drawer);
     if (++_soundCnt % STAMPS_TO_A_SWISH == 0)

@@ -26,7 +26,7 @@ public:
     void init();
     void setFunc(CallBackFunc callback) { _callBackFunc = std::move(callback); }
     /// One stamp of the brush at a stage point.
-    void draw(engine::Point onStage);
+    void stamp(engine::Point onStage);
     void destroy();
 
 private:

@@ -24,7 +24,8 @@ ActCubeTray::ActCubeTray(CookServices& cook) : CookStep(cook) {
     tray->setPivot({std::floor(tray->width() / 2), std::floor(tray->height() / 2)});
     tray->setPosition({240, 540});
     for (int i = 0; i < CELLS; ++i) {
-        const Point at{54 + static_cast<float>(i % 4) * 95, 445 + static_cast<float>(i / 4) * 78};
+        const int row = i / 4;
+        const Point at{54 + static_cast<float>(i % 4) * 95, 445 + static_cast<float>(row) * 78};
         auto* cell = untouchable(addAt<PixelMask>(*this, at, atlas.texture("cubeTrayMilk0000")));
         _milk.push_back(cell->add<Image>(atlas.texture("cubeTrayMilk0000")));
     }

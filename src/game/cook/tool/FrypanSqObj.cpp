@@ -67,8 +67,8 @@ void FrypanSqObj::destroy() {
     _butterSq->destroy();
 }
 
-void FrypanSqObj::draw(Point onStage) {
-    _butterSq->draw(onStage);
+void FrypanSqObj::stamp(Point onStage) {
+    _butterSq->stamp(onStage);
 }
 
 void FrypanSqObj::act(ToolAct key, float value, float value2, const RoastShape& shape) {

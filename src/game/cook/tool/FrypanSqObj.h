@@ -32,7 +32,7 @@ public:
     void act(ToolAct key, float value = 0, float value2 = 0, const RoastShape& shape = {});
 
     /// One stamp of butter at a stage point.
-    void draw(engine::Point onStage);
+    void stamp(engine::Point onStage);
     void finishDraw() { _callBackFunc(); }
 
     [[nodiscard]] const PhisicsWhisk& phisics() const { return _roaster.phisics(); }

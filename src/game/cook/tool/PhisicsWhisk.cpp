@@ -118,7 +118,8 @@ void PhisicsWhisk::addBody(DisplayObject& graphic, const Body::Make& make) {
     if (body.inWorld())
         drop(body);
     body.enter(make);
-    place(_pieces.emplace_back(&body, graphic.shared_from_this()));
+    _pieces.push_back({&body, graphic.shared_from_this()});
+    place(_pieces.back());
     graphic.setVisible(true);
     run();
 }

@@ -31,7 +31,9 @@ SteamObj::SteamObj(CookServices& cook) : Vessel(cook) {
 void SteamObj::init() {
     _scope.clear();
     _sundae->destroy();
+    // Where the lid will come down, which a drop counts before it does, and not where the last run lifted it away.
     _lid->setVisible(false);
+    _lid->setPosition(LID);
     setVisible(true);
 }
 

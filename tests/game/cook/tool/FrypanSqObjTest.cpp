@@ -40,8 +40,8 @@ protected:
     int spreadButter() {
         const int before = reports;
         for (int i = 0; i < 64; ++i) {
-            pan().draw(BUTTER + Point{(static_cast<float>(i % 8) + 0.5F) * CELL.width,
-                                      (static_cast<float>(i / 8) + 0.5F) * CELL.height});
+            pan().stamp(BUTTER + Point{(static_cast<float>(i % 8) + 0.5F) * CELL.width,
+                                       (static_cast<float>(i / 8) + 0.5F) * CELL.height});
             if (reports > before)
                 return i + 1;
         }
@@ -54,9 +54,9 @@ protected:
 TEST_F(SquarePan, ButterIsDoneOnTheSixtiethCellItTouchesAndCanBeSpreadAgain) {
     pan().act(ToolAct::Butter);
     EXPECT_EQ(bar(), 0);
-    pan().draw(BUTTER + Point{CELL.width * 1.5F, CELL.height * 1.5F});
+    pan().stamp(BUTTER + Point{CELL.width * 1.5F, CELL.height * 1.5F});
     EXPECT_NEAR(bar(), 9.0F / 60, 1e-6) << "a stamp touches every cell under it";
-    pan().draw(BUTTER + Point{CELL.width * 1.5F, CELL.height * 1.5F});
+    pan().stamp(BUTTER + Point{CELL.width * 1.5F, CELL.height * 1.5F});
     EXPECT_NEAR(bar(), 9.0F / 60, 1e-6) << "covered cells count once";
 
     const int stamps = spreadButter();
@@ -65,7 +65,7 @@ TEST_F(SquarePan, ButterIsDoneOnTheSixtiethCellItTouchesAndCanBeSpreadAgain) {
     EXPECT_EQ(bar(), 1);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(sounds.timesPlayed("mat_success"), 1);
-    pan().draw({240, 500});
+    pan().stamp({240, 500});
     EXPECT_EQ(reports, 1) << "the spread finishes once";
 
     pan().act(ToolAct::Butter);
