@@ -98,7 +98,7 @@ void comeToRest(Play& play, std::chrono::seconds wait) {
     const engine::Compositor& compositor = engine::runtime().host().compositor();
     const auto start = Pacer::Clock::now();
     Pacer pacer{start};
-    for (int ticks = 0; ticks < engine::Scheduler::ticksFor(DRAWN) || compositor.preloading();) {
+    for (int ticks = 0; ticks < engine::Scheduler::ticksFor(DRAWN) || compositor.residency().preloading();) {
         for (int due = pacer.takeTicks(Pacer::Clock::now()); due > 0; --due, ++ticks)
             play.tick();
         show();

@@ -105,7 +105,7 @@ void measureTours(double emptyMegabytes, Report& report) {
     std::vector<double> settled;
     for (int round = 1; round < TOURS; ++round) {
         tour.goRound();
-        while (engine::runtime().host().compositor().preloading())
+        while (engine::runtime().host().compositor().residency().preloading())
             Play::draw();
         settled.push_back(residentMegabytes());
     }

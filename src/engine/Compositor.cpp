@@ -17,42 +17,6 @@ constexpr Colour STAGE_COLOUR = WHITE;
 
 } // namespace
 
-void Compositor::preload(const Texture& picture) {
-    _toPreload.push_back(picture.page());
-}
-
-void Compositor::keep(const std::vector<Texture>& pictures) {
-    _kept.clear();
-    for (const Texture& picture : pictures) {
-        const std::shared_ptr<const TexturePage>& page = picture.page();
-        if (!page || !page->loader() || kept(*page))
-            continue;
-        _kept.emplace_back(page);
-        preloadOnce(page);
-    }
-    _keptAnew = true;
-}
-
-void Compositor::keepAlways(const Texture& picture) {
-    if (picture.empty() || !picture.page()->loader())
-        return;
-    _keptAlways.emplace_back(picture.page());
-    preloadOnce(picture.page());
-}
-
-void Compositor::preloadOnce(const std::shared_ptr<const TexturePage>& page) {
-    if (page->copy().begun || std::ranges::any_of(_toPreload, [&page](const std::weak_ptr<const TexturePage>& queued) {
-            return queued.lock() == page;
-        }))
-        return;
-    _toPreload.emplace_back(page);
-}
-
-bool Compositor::kept(const TexturePage& page) const {
-    const auto isPage = [&page](const std::weak_ptr<const TexturePage>& one) { return one.lock().get() == &page; };
-    return std::ranges::any_of(_kept, isPage) || std::ranges::any_of(_keptAlways, isPage);
-}
-
 void Compositor::placeScreen(const Rect& box, Colour around) {
     _screenBox = box;
     _around = around;
@@ -62,21 +26,17 @@ void Compositor::placeScreen(const Rect& box, Colour around) {
 
 bool Compositor::show(Size pixels) {
     Renderer& renderer = _renderer();
+    renderer.serve(_residency);
     ++_frames;
     if (stillShown(pixels)) {
 #ifndef NDEBUG
         record(pixels);
 #endif
-        noteDrawn(_shownVersions);
-        letGoUnwanted();
-        uploadDecoded(renderer);
+        between(renderer, _shownVersions, true);
         return false;
     }
     record(pixels);
-    noteDrawn(_versions);
-    // Before anything more goes up, so that what the last screen drew and this one does not is gone first.
-    letGoUnwanted();
-    uploadDecoded(renderer);
+    between(renderer, _versions, false);
     _shownChanges = DisplayObject::changes();
     _shownEdits = TexturePage::allEdits();
     if (sameAsShown(pixels))
@@ -89,72 +49,19 @@ bool Compositor::show(Size pixels) {
     _shownBy = renderer.context();
     renderer.show(_shown, pixels, backgroundOf(pixels));
     for (const std::shared_ptr<const TexturePage>& page : renderer.passedOver())
-        preloadOnce(page);
+        _residency->preload(Texture{page});
     return true;
 }
 
-void Compositor::noteDrawn(std::span<const PageVersion> pages) {
+void Compositor::between(Renderer& renderer, std::span<const PageVersion> pages, bool still) {
     const Seconds now = _runtime.scheduler().now();
-    for (const PageVersion& shown : pages) {
-        TexturePage::Copy& copy = shown.page->copy();
-        copy.drawnAt = now;
-        copy.drawnIn = _frames;
-        if (shown.page->loader())
-            listInDriver(*shown.page);
-    }
-}
-
-void Compositor::listInDriver(const TexturePage& page) {
-    // A page that has gone may have left its address to another.
-    auto [listed, added] = _inDriver.try_emplace(&page);
-    if (added || listed->second.expired())
-        listed->second = page.weak_from_this();
-}
-
-void Compositor::letGoUnwanted() {
-    const Seconds now = _runtime.scheduler().now();
-    const bool atOnce = std::exchange(_keptAnew, false);
-    // A page on its way up is wanted as much as one that is drawn.
-    for (const std::weak_ptr<const TexturePage>& queued : _toPreload)
-        if (const auto page = queued.lock()) {
-            page->copy().drawnAt = now;
-            page->copy().drawnIn = _frames;
-            listInDriver(*page);
-        }
-    if (!atOnce && now < _nextLook)
-        return;
-    _nextLook = now + LOOK_EVERY;
-    std::erase_if(_inDriver, [&](const auto& listed) {
-        const auto page = listed.second.lock();
-        if (!page)
-            return true;
-        TexturePage::Copy& copy = page->copy();
-        if (!copy.texture || copy.drawnIn == _frames || kept(*page) || (!atOnce && now - copy.drawnAt < LET_GO_AFTER))
-            return false;
-        copy = {.released = true};
-        return true;
-    });
-}
-
-void Compositor::uploadDecoded(Renderer& renderer) {
-    // Handed to the decoder only now, so that a game that is ticked but never drawn decodes nothing. One page goes up a
-    // frame, and a large one in bands over several as the decoder gets them ready, so that no frame stalls over
-    // uploads or waits for the decoder; a page that is drawn sooner is finished as it is drawn.
-    bool uploaded = false;
-    std::erase_if(_toPreload, [this, &renderer, &uploaded](const std::weak_ptr<const TexturePage>& wanted) {
-        const auto page = wanted.lock();
-        if (!page || page->copy().begun)
-            return true;
-        TexturePage::Copy& copy = page->copy();
-        if (!copy.decoding && page->loader()) {
-            copy.decoding = _decoder.decode(page->loader(), page->bands());
-            return false;
-        }
-        if (uploaded || (copy.decoding && !copy.decoding->ready()))
-            return false;
-        uploaded = true;
-        return renderer.upload(*page, UPLOAD_PIXELS);
-    });
+    // Long enough for the driver to make a large texture before anything is due to move.
+    constexpr std::int64_t QUIET_TICKS = 4;
+    const std::optional<std::int64_t> idle = _runtime.scheduler().idleTicks();
+    _residency->drawnIn(pages, now, _frames);
+    _residency->betweenFrames(
+        [&renderer](const TexturePage& page, std::size_t pixels) { return renderer.upload(page, pixels); }, now,
+        _frames, still && (!idle || *idle >= QUIET_TICKS));
 }
 
 bool Compositor::stillShown(Size pixels) const {
@@ -177,6 +84,7 @@ bool Compositor::sameAsShown(Size pixels) const {
 Bitmap Compositor::captureScreen(Size pixels) {
     record(pixels);
     listPagesOf(_list);
+    _renderer().serve(_residency);
     return _renderer().capture(_list, pixels, backgroundOf(pixels));
 }
 
@@ -198,14 +106,13 @@ Bitmap Compositor::capture(const DisplayObject& object, const Matrix& place, con
     object.render(painter, {.matrix = shifted * place});
     painter.popClip();
     listPagesOf(list);
+    _renderer().serve(_residency);
     return _renderer().capture(list, area.size(), STAGE_COLOUR);
 }
 
 void Compositor::listPagesOf(const DrawList& list) {
     versionsOf(list, _captured);
-    for (const PageVersion& drawn : _captured)
-        if (drawn.page->loader())
-            listInDriver(*drawn.page);
+    _residency->listed(_captured);
 }
 
 void Compositor::record(Size pixels) {

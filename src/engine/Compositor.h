@@ -2,13 +2,12 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
-#include "engine/render/PictureDecoder.h"
+#include "engine/render/Residency.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePage.h"
 
 #include <functional>
 #include <optional>
-#include <unordered_map>
 
 namespace engine {
 
@@ -23,27 +22,9 @@ public:
     Compositor(Runtime& runtime, std::function<Renderer&()> renderer)
         : _runtime(runtime), _renderer(std::move(renderer)) {}
 
-    /// Has the picture's page decoded beside the frames from the next on, and uploaded with the first frame after that,
-    /// rather than with the first frame that shows it.
-    void preload(const Texture& picture);
-    /// Whether some preloaded picture has yet to go up to the driver.
-    [[nodiscard]] bool preloading() const { return !_toPreload.empty(); }
-    /// About as many pixels of preloaded pictures as go up to the driver with a frame, in a few milliseconds.
-    static constexpr std::size_t UPLOAD_PIXELS = std::size_t{1} << 21;
-
-    /// The pages that the screen now shown may draw at any moment: those of its atlases, of its rigs and of the pop-ups
-    /// that may open on it. Replaces those named before, and preloads those that are not in the driver. A page that
-    /// can be read again, is not kept and that no frame has drawn for `LET_GO_AFTER` is let go: its copy in the driver
-    /// goes, its recipe stays, and it goes up anew when it is next preloaded or drawn. The first frame after this lets
-    /// go at once of what it no longer draws, before the pages kept go up, so that the last screen's pages are gone
-    /// before the next one's arrive.
-    void keep(const std::vector<Texture>& pictures);
-    /// Keeps the page of a picture that may be drawn over any screen at any moment, such as the device's own, for as
-    /// long as it lives, and preloads it.
-    void keepAlways(const Texture& picture);
-    static constexpr Seconds LET_GO_AFTER{2};
-    /// How often the pages in the driver are looked over, but for the first frame after `keep`.
-    static constexpr Seconds LOOK_EVERY{0.25};
+    /// Which pages are in the driver: the frames tell it what they rest on, and screens what they will draw.
+    [[nodiscard]] Residency& residency() { return *_residency; }
+    [[nodiscard]] const Residency& residency() const { return *_residency; }
 
     /// Into the window's back buffer, unless the frame would look just as the last one shown did: then it draws
     /// nothing and returns false, and the window should keep what it shows.
@@ -58,16 +39,10 @@ public:
     [[nodiscard]] Bitmap captureObject(const DisplayObject& object, const Rect& area);
 
 private:
-    /// Notes that the frame rests on these pages now.
-    void noteDrawn(std::span<const PageVersion> pages);
-    void listInDriver(const TexturePage& page);
     /// Those that a picture which is not shown draws from, so that they are let go in their turn.
     void listPagesOf(const DrawList& list);
-    void preloadOnce(const std::shared_ptr<const TexturePage>& page);
-    /// Of the pages that can be read again, those that nothing wants.
-    void letGoUnwanted();
-    [[nodiscard]] bool kept(const TexturePage& page) const;
-    void uploadDecoded(Renderer& renderer);
+    /// The frame rests on these pages now; `still` where it looks as the one shown.
+    void between(Renderer& renderer, std::span<const PageVersion> pages, bool still);
     /// Into `_list`, and the versions of all the pages that it rests on into `_versions`.
     void record(Size pixels);
     [[nodiscard]] Bitmap capture(const DisplayObject& object, const Matrix& place, const Rect& area);
@@ -95,18 +70,13 @@ private:
     Size _recordedSize;
     std::uint64_t _recordedChanges = 0;
     std::weak_ptr<const void> _shownBy; ///< The renderer's context, which is empty when there is nothing to keep.
-    std::vector<std::weak_ptr<const TexturePage>> _toPreload;
-    std::vector<std::weak_ptr<const TexturePage>> _kept;
-    std::vector<std::weak_ptr<const TexturePage>> _keptAlways;
-    bool _keptAnew = false;
-    Seconds _nextLook{};
-    /// Those pages with a loader that may be in the driver.
-    std::unordered_map<const TexturePage*, std::weak_ptr<const TexturePage>> _inDriver;
     std::vector<PageVersion> _captured; ///< The pages of the last capture, while they are listed.
     std::uint64_t _frames = 0;
     std::optional<Rect> _screenBox;
     Colour _around;
-    PictureDecoder _decoder; ///< Last, so that its workers stop before anything else of the compositor goes.
+    /// Last, so that its workers stop before anything else of the compositor goes. Shared only with renderers that
+    /// may outlive the compositor and must then not use it.
+    std::shared_ptr<Residency> _residency = std::make_shared<Residency>();
 };
 
 } // namespace engine

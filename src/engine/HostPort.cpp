@@ -19,7 +19,8 @@ void HostPort::tick() {
 }
 
 std::optional<std::int64_t> HostPort::idleTicks() const {
-    if (!_input->idle() || _runtime.http().busy() || _runtime.audio().awaited() || _compositor->preloading())
+    if (!_input->idle() || _runtime.http().busy() || _runtime.audio().awaited() ||
+        _compositor->residency().preloading())
         return 0;
     return _runtime.scheduler().idleTicks();
 }

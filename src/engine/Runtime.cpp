@@ -46,11 +46,15 @@ Bitmap Runtime::captureObject(const DisplayObject& object, const Rect& area) {
 }
 
 void Runtime::keepPages(const std::vector<Texture>& pages) {
-    _host->compositor().keep(pages);
+    _host->compositor().residency().willDraw(pages);
 }
 
 void Runtime::preload(const Texture& picture) {
-    _host->compositor().preload(picture);
+    _host->compositor().residency().preload(picture);
+}
+
+void Runtime::whenPagesReady(const std::vector<Texture>& pages, Scope& owner, std::function<void()> call) {
+    _host->compositor().residency().whenReady(pages, owner, std::move(call));
 }
 
 HostPort& Runtime::host() const {

@@ -66,10 +66,12 @@ public:
     /// The same of one object on the game's layer and what it holds, without what lies over or under it.
     [[nodiscard]] Bitmap captureObject(const DisplayObject& object, const Rect& area);
 
-    /// The pages that the screen now shown may draw, as `Compositor::keep` has it.
+    /// The pages that the screen now shown may draw, as `Residency::willDraw` has it.
     void keepPages(const std::vector<Texture>& pages);
-    /// Has a picture's page go up to the driver ahead of the first frame that draws it, as `Compositor::preload` does.
+    /// Has a picture's page go up to the driver ahead of the first frame that draws it, as `Residency::preload` does.
     void preload(const Texture& picture);
+    /// Runs the call once those of the pages that were let go are up again, as `Residency::whenReady` does.
+    void whenPagesReady(const std::vector<Texture>& pages, Scope& owner, std::function<void()> call);
 
     Signal<> backPressed;
     /// These two alternate, beginning with `deactivated`.

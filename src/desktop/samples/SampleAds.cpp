@@ -51,7 +51,7 @@ ExtensionValue SampleAds::call(std::string_view name, const Arguments& /*argumen
     if (name == "init") {
         // As a network fetches its banners ahead and keeps them at hand, the title's first frame does not wait for this
         // one's picture, nor does an advertisement that comes up over any screen.
-        runtime().host().compositor().keepAlways(sampleArt().all().front());
+        runtime().host().compositor().residency().willAlwaysDraw(sampleArt().all().front());
         postStatus("INIT_OK");
     } else if (name == "show") {
         showBanner();

@@ -33,8 +33,10 @@ struct PendingPicture::Shared {
         return (current && currentTaken < current->pixels.height()) || !ready.empty() || failure;
     }
     Rows take(std::size_t pixels);
-    /// For the workers: until every band is decoded, nobody wants them or the decoder stops.
-    void decodeAhead(const std::stop_token& stop);
+    enum class Left { Done, ForAHurriedOne, Stopped };
+    /// For the workers: until every band is decoded, nobody wants them or the decoder stops, or, while it waits for
+    /// room, until some other picture is hurried.
+    Left decodeAhead(const std::stop_token& stop, const std::atomic<std::size_t>& hurried);
     /// With the lock held, which is let go meanwhile; for one at a time.
     void decodeOne(std::unique_lock<std::mutex>& lock);
     void countHeld();
@@ -51,6 +53,10 @@ struct PendingPicture::Shared {
     int height = 0;
     int rowsDecoded = 0;
     bool decoding = false;
+    /// Queued with a decoder or in a worker's hands, so that a worker comes for the rows that are not ready.
+    bool withDecoder = false;
+    /// Decoded without pausing for the uploads.
+    bool hurried = false;
     bool abandoned = false;
     std::exception_ptr failure;
     std::deque<Band> ready;
@@ -86,7 +92,7 @@ PendingPicture::Rows PendingPicture::Shared::take(std::size_t pixels) {
             std::rethrow_exception(failure);
         } else if (allDecoded()) {
             return {.top = height};
-        } else if (decoding) {
+        } else if (decoding || withDecoder) {
             changed.wait(lock);
         } else {
             decodeOne(lock);
@@ -94,14 +100,25 @@ PendingPicture::Rows PendingPicture::Shared::take(std::size_t pixels) {
     }
 }
 
-void PendingPicture::Shared::decodeAhead(const std::stop_token& stop) {
+PendingPicture::Shared::Left PendingPicture::Shared::decodeAhead(const std::stop_token& stop,
+                                                                 const std::atomic<std::size_t>& othersHurried) {
     std::unique_lock lock{mutex};
+    const auto giveWay = [&] { return !hurried && othersHurried.load() > 0; };
     for (;;) {
-        changed.wait(lock, stop, [this] {
-            return abandoned || failure || allDecoded() || (!decoding && ready.size() < BANDS_AHEAD);
+        changed.wait(lock, stop, [&] {
+            return abandoned || failure || allDecoded() ||
+                   (!decoding && (hurried || ready.size() < BANDS_AHEAD || giveWay()));
         });
-        if (stop.stop_requested() || abandoned || failure || allDecoded())
-            return;
+        if (stop.stop_requested()) {
+            // Whoever wants the rest decodes it.
+            withDecoder = false;
+            changed.notify_all();
+            return Left::Stopped;
+        }
+        if (abandoned || failure || allDecoded())
+            return Left::Done;
+        if (giveWay())
+            return Left::ForAHurriedOne;
         decodeOne(lock);
     }
 }
@@ -206,32 +223,76 @@ std::size_t PendingPicture::mostHeld() const {
 std::shared_ptr<PendingPicture> PictureDecoder::decode(const TexturePage::Loader& loader,
                                                        const TexturePage::BandOpener& bands) {
     auto pending = std::make_shared<PendingPicture>(loader, bands);
-    {
-        const std::scoped_lock lock{_mutex};
-        _queue.push_back(pending->_shared);
-    }
-    if (_workers.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_WORKERS))
-        _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
-    else
-        _wake.notify_one();
+    pending->_shared->withDecoder = true; // Nobody else has it yet.
+    const std::scoped_lock lock{_mutex};
+    _queue.push_back(pending->_shared);
+    startWorker();
     return pending;
 }
 
-PictureDecoder::~PictureDecoder() {
-    // What is left of a picture, in hand or queued, is decoded by whoever draws it, if anyone does.
-    for (std::jthread& worker : _workers)
-        worker.request_stop();
+void PictureDecoder::startWorker() {
+    if (_workers.size() >= std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_WORKERS)) {
+        _wake.notify_all();
+        return;
+    }
+    _held.emplace_back();
+    _workers.emplace_back([this, worker = _held.size() - 1](const std::stop_token& stop) { work(stop, worker); });
 }
 
-void PictureDecoder::work(const std::stop_token& stop) {
+void PictureDecoder::hurry(PendingPicture& picture) {
+    const std::shared_ptr<PendingPicture::Shared>& shared = picture._shared;
+    {
+        const std::scoped_lock lock{shared->mutex};
+        if (std::exchange(shared->hurried, true) || !shared->withDecoder)
+            return;
+    }
+    // A worker that has it goes on; one that waits for room in another picture leaves that one for it.
+    shared->changed.notify_all();
+    const std::scoped_lock lock{_mutex};
+    const auto queued = std::ranges::find(_queue, shared);
+    if (queued == _queue.end())
+        return;
+    _queue.erase(queued);
+    _queue.insert(_queue.begin() + static_cast<std::ptrdiff_t>(_hurried.load()), shared);
+    ++_hurried;
+    for (const std::shared_ptr<PendingPicture::Shared>& held : _held)
+        if (held) {
+            // Under its lock, so that a worker about to wait sees the count.
+            { const std::scoped_lock heldLock{held->mutex}; }
+            held->changed.notify_all();
+        }
+    startWorker();
+}
+
+PictureDecoder::~PictureDecoder() {
+    for (std::jthread& worker : _workers)
+        worker.request_stop();
+    _workers.clear();
+    // What is left of a picture, in hand or queued, is decoded by whoever draws it, if anyone does.
+    for (const std::shared_ptr<PendingPicture::Shared>& queued : _queue) {
+        {
+            const std::scoped_lock lock{queued->mutex};
+            queued->withDecoder = false;
+        }
+        queued->changed.notify_all();
+    }
+}
+
+void PictureDecoder::work(const std::stop_token& stop, std::size_t worker) {
     std::unique_lock lock{_mutex};
     while (_wake.wait(lock, stop, [this] { return !_queue.empty(); }) && !stop.stop_requested()) {
         std::shared_ptr<PendingPicture::Shared> next = std::move(_queue.front());
         _queue.pop_front();
+        if (_hurried.load() > 0)
+            --_hurried;
+        _held[worker] = next;
         lock.unlock();
-        next->decodeAhead(stop);
-        next.reset();
+        const PendingPicture::Shared::Left left = next->decodeAhead(stop, _hurried);
         lock.lock();
+        _held[worker].reset();
+        if (left == PendingPicture::Shared::Left::ForAHurriedOne)
+            _queue.insert(_queue.begin() + static_cast<std::ptrdiff_t>(_hurried.load()), std::move(next));
+        next.reset();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/TexturePage.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -9,9 +10,10 @@
 
 namespace engine {
 
-/// One page's pixels on their way, premultiplied, a band of rows at a time: decoded by a worker a band or two ahead of
-/// the uploads, or by the graphics thread where no worker has them ready. A page that is read in bands is never held
-/// whole; one from a plain loader comes as a single band.
+/// One page's pixels on their way, premultiplied, a band of rows at a time: decoded by a worker a band ahead of the
+/// uploads, or with no pause where a frame waits for them. A page that is read in bands is never held whole; one from
+/// a plain loader comes as a single band. Only a picture that no decoder has, or whose decoder has stopped, is
+/// decoded by whoever takes it.
 class PendingPicture {
 public:
     /// Rows of the picture, which stay as they are until the next are taken.
@@ -35,8 +37,9 @@ public:
 
     /// Whether `take` would return at once, without decoding or waiting.
     [[nodiscard]] bool ready() const;
-    /// Up to about so many pixels of the next rows, and at least a row: those ready, else those that a worker is
-    /// decoding once it has, else rows decoded here. None after the last. A loader's failure is thrown here.
+    /// Up to about so many pixels of the next rows, and at least a row: those ready, else those that a worker decodes
+    /// next once it has them, else, with no decoder left, rows decoded here. None after the last. A loader's failure is
+    /// thrown here.
     [[nodiscard]] Rows take(std::size_t pixels);
     /// Known once rows have been taken.
     [[nodiscard]] int width() const;
@@ -64,13 +67,22 @@ public:
 
     [[nodiscard]] std::shared_ptr<PendingPicture> decode(const TexturePage::Loader& loader,
                                                          const TexturePage::BandOpener& bands = {});
+    /// For a picture that a frame waits for: it is decoded to the end without pausing for the uploads, before any
+    /// picture that is not hurried, and a worker that waits for room in another picture leaves it for this one.
+    void hurry(PendingPicture& picture);
 
 private:
-    void work(const std::stop_token& stop);
+    void work(const std::stop_token& stop, std::size_t worker);
+    void startWorker();
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
+    /// The hurried first.
     std::deque<std::shared_ptr<PendingPicture::Shared>> _queue;
+    /// How many of the queue's first are hurried; read by workers that wait for room, without the lock.
+    std::atomic<std::size_t> _hurried = 0;
+    /// What each worker has in hand.
+    std::vector<std::shared_ptr<PendingPicture::Shared>> _held;
     std::vector<std::jthread> _workers; ///< Last, so that they stop before what they use goes.
 };
 

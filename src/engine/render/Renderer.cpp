@@ -2,6 +2,7 @@
 
 #include "engine/render/GlTexture.h"
 #include "engine/render/PictureDecoder.h"
+#include "engine/render/Residency.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
@@ -132,6 +133,17 @@ Renderer::Renderer() {
         glEnableVertexAttribArray(attribute);
 }
 
+Renderer::~Renderer() = default;
+
+Residency& Renderer::residency() {
+    // The one served lives on while it is used, as whoever serves it draws on this thread.
+    if (const std::shared_ptr<Residency> served = _served.lock())
+        return *served;
+    if (!_ownResidency)
+        _ownResidency = std::make_unique<Residency>();
+    return *_ownResidency;
+}
+
 void Renderer::show(const DrawList& list, Size pixels, Colour background) {
     _drawCalls = 0;
     _blendedPixels = 0;
@@ -206,8 +218,8 @@ void Renderer::prepare(const TexturePage& page) {
     TexturePage::Copy& copy = page.copy();
     if (copy.texture && copy.texture->lost())
         copy = {};
-    if (!copy.begun && copy.released)
-        ++_lateReturns;
+    if (!copy.begun && page.loader())
+        residency().arriving(page);
     if (!copy.begun)
         begin(page);
 
@@ -235,15 +247,22 @@ bool Renderer::upload(const TexturePage& page, std::size_t pixels) {
         begin(page);
     if (copy.begun)
         return true;
-    // A page that was not handed to the decoder is read here. One that was waits for its pixels, rather than show
-    // without them, but only for its first rows: so a frame waits for the decoder no longer than it must.
+    if (pixels == 0) {
+        if (!copy.texture)
+            copy.texture = std::make_shared<GlTexture>(_context, page.width(), page.height());
+        return false;
+    }
+    // Waits for the first rows, rather than show without them, and takes no more than are ready: so a frame waits for
+    // the decoder no longer than it must.
     if (!copy.decoding)
-        copy.decoding = std::make_shared<PendingPicture>(page.loader(), page.bands());
+        (void)residency().wantedNow(page);
     PendingPicture& picture = *copy.decoding;
     try {
         for (std::size_t sent = 0; sent == 0 || (sent < pixels && picture.ready());) {
             const PendingPicture::Rows rows = picture.take(pixels - sent);
-            if (!copy.texture)
+            // One made ahead is made again in the rare case that the picture is not of the page's size.
+            if (!copy.texture ||
+                (copy.rowsArrived == 0 && (picture.width() != page.width() || picture.height() != page.height())))
                 copy.texture = std::make_shared<GlTexture>(_context, picture.width(), picture.height());
             if (rows.count > 0)
                 copy.texture->replaceRows(rows.top, *rows.band, rows.first, rows.count);
@@ -266,6 +285,8 @@ bool Renderer::upload(const TexturePage& page, std::size_t pixels) {
 
 void Renderer::begin(const TexturePage& page) {
     if (page.loader()) {
+        // Drawn whole in this frame, so every worker decodes it to the end.
+        (void)residency().wantedNow(page);
         while (!upload(page, std::numeric_limits<std::size_t>::max())) {
         }
         return;

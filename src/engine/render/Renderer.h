@@ -8,11 +8,20 @@
 
 namespace engine {
 
+class Residency;
+
 /// Carries draw lists out with OpenGL ES 2, one draw call a batch. It belongs to the graphics context that is current
 /// when it is made; the renderer of a later context builds every page again from its recipe.
 class Renderer {
 public:
     Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Where the pixels of the pages that it draws come from, and whom it tells of them, for as long as it lives; one
+    /// of its own until then, and after.
+    void serve(const std::shared_ptr<Residency>& residency) { _served = residency; }
 
     /// Draws into the window's back buffer.
     void show(const DrawList& list, Size pixels, Colour background);
@@ -22,7 +31,8 @@ public:
     void prepare(const TexturePage& page);
     /// Sends up to about so many more of the pixels of a page that has a loader, in whole rows, and tells whether the
     /// page is then ready to be drawn. So a large picture can go up over several frames instead of stalling one. Only
-    /// the first rows are waited for, or decoded here, where the decoder has none ready.
+    /// the first rows are waited for, where the decoder has none ready; nothing is decoded here. With no pixels, only
+    /// makes the texture, at the page's size, so that it is made ahead of a frame that would stall on it.
     bool upload(const TexturePage& page, std::size_t pixels);
     /// Waits until everything has been drawn.
     static void finish();
@@ -39,9 +49,6 @@ public:
     /// The pages with a loader that the last picture passed over, not yet in the driver, because what lay above them
     /// hid wholly all that it drew from them. They go up once something shows them.
     [[nodiscard]] std::span<const std::shared_ptr<const TexturePage>> passedOver() const { return _passedOver; }
-    /// How often a page whose copy had been let go was drawn before a preload had brought it back, so that the
-    /// picture waited while it was read.
-    [[nodiscard]] int lateReturns() const { return _lateReturns; }
 
 private:
     struct Target {
@@ -52,6 +59,7 @@ private:
     /// Of those batches that are drawn: what opaque batches above hide wholly needs no page.
     void preparePagesOf(const DrawList& list);
     void begin(const TexturePage& page);
+    [[nodiscard]] Residency& residency();
     void execute(const DrawList& list, const Target& target);
     /// A batch's scissor is its clip, less what opaque batches above it hide right across it; it draws nothing where
     /// that leaves nothing.
@@ -69,7 +77,8 @@ private:
     std::uint64_t _scissorsFound = 0;
     std::vector<const TexturePage*> _toPrepare;
     std::vector<std::shared_ptr<const TexturePage>> _passedOver;
-    int _lateReturns = 0;
+    std::weak_ptr<Residency> _served;
+    std::unique_ptr<Residency> _ownResidency;
     std::vector<Rect> _hidden;
     int _drawCalls = 0;
     double _blendedPixels = 0;

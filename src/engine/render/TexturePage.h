@@ -48,11 +48,6 @@ public:
         int rowsArrived = 0;
         /// The most of those pixels, in bytes, that were held beside the texture at once while they went up.
         std::size_t mostHeld = 0;
-        /// When a frame that was shown last rested on it, on the game's clock, and that frame's number.
-        Seconds drawnAt{};
-        std::uint64_t drawnIn = 0;
-        /// The copy was let go while no frame wanted it, so drawing it before it is back is a wait for its pixels.
-        bool released = false;
     };
 
     /// With no loader the page begins transparent. Where there is a band opener, the pixels go up as they are read,

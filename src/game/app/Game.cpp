@@ -1,7 +1,6 @@
 #include "game/app/Game.h"
 
 #include "engine/Runtime.h"
-#include "engine/render/TexturePage.h"
 #include "game/app/Curtains.h"
 #include "game/app/RatingPrompt.h"
 #include "game/base/Assets.h"
@@ -153,16 +152,11 @@ void Game::setShopEvt(bool on) {
 void Game::showCustomPopup(CustomPopupId id, PopupData data) {
     // The cooking screen lets the pop-ups' atlas and rig go. One asked for there opens as soon as they are up again, a
     // few frames later, rather than stall a frame while they are read.
-    bool waiting = false;
-    for (const engine::Texture& page : {Assets::getPopup().all().front(), AniMgr::getInstance().partsOf(AniMgr::ETC)})
-        if (!page.empty() && page.page()->copy().released && !page.page()->copy().begun) {
-            engine::runtime().preload(page);
-            waiting = true;
-        }
-    if (waiting) {
-        _scope.after(engine::TICK, [this, id, data = std::move(data)] { showCustomPopup(id, data); });
-        return;
-    }
+    engine::runtime().whenPagesReady({Assets::getPopup().all().front(), AniMgr::getInstance().partsOf(AniMgr::ETC)},
+                                     _scope, [this, id, data = std::move(data)] { openCustomPopup(id, data); });
+}
+
+void Game::openCustomPopup(CustomPopupId id, const PopupData& data) {
     // These lie below the top bar, whose drop-down would hang over them.
     if (id == CustomPopupId::Shop || id == CustomPopupId::Help || id == CustomPopupId::Award)
         _topInter->controlSetup(false);

@@ -51,6 +51,7 @@ private:
     void makeScreen();
     void swapScreens(NavigationEvent change);
     void followArrival();
+    void openCustomPopup(CustomPopupId id, const PopupData& data);
 
     BgObj* _bgObj = nullptr;
     std::map<ScreenName, InScreen*> _screens;

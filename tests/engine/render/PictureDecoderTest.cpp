@@ -35,6 +35,9 @@ MATCHER(IsHalfRedOnWhite, "") {
     return arg.r == 255 && std::abs(arg.g - 128) <= 2 && std::abs(arg.b - 128) <= 2;
 }
 
+/// As wide as a band reader's picture is, so that a row has a shade of its own.
+constexpr int SHADED_WIDTH = 64;
+
 /// Pictures that are read on whichever thread asks, each when the test lets them, and that note where they were read.
 class HeldPictures {
 public:
@@ -50,10 +53,31 @@ public:
         };
     }
 
+    /// Rows of shades, as `rowsOfShades` gives them.
+    [[nodiscard]] TexturePage::BandOpener bands(int height) {
+        return [this, height] {
+            auto next = std::make_shared<int>(0);
+            return TexturePage::BandReader{
+                SHADED_WIDTH, height, [this, next](std::span<Pixel> rows) {
+                    ++_entered;
+                    _gate.wait();
+                    {
+                        const std::scoped_lock lock{_mutex};
+                        _readOn.push_back(std::this_thread::get_id());
+                    }
+                    for (std::size_t i = 0; i < rows.size(); ++i)
+                        rows[i] = {static_cast<std::uint8_t>(*next + i / SHADED_WIDTH), 0, 0, 255};
+                    *next += static_cast<int>(rows.size() / SHADED_WIDTH);
+                }};
+        };
+    }
+
     void letGo() {
         if (!std::exchange(_open, true))
             _opening.set_value();
     }
+    /// How often a band reader began to read.
+    [[nodiscard]] int entered() const { return _entered; }
     [[nodiscard]] std::vector<std::thread::id> readOn() {
         const std::scoped_lock lock{_mutex};
         return _readOn;
@@ -64,6 +88,7 @@ private:
     std::shared_future<void> _gate = _opening.get_future().share();
     bool _open = false;
     std::atomic<int> _started = 0;
+    std::atomic<int> _entered = 0;
     std::mutex _mutex;
     std::vector<std::thread::id> _readOn;
 };
@@ -91,9 +116,6 @@ Bitmap tallPicture() {
                                 static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(128 + y % 128)};
     return picture;
 }
-
-/// As wide as a band reader's picture is, so that a row has a shade of its own.
-constexpr int SHADED_WIDTH = 64;
 
 /// A picture for reading in bands, whose rows are shades of red from the top.
 TexturePage::BandOpener rowsOfShades(int height) {
@@ -138,8 +160,8 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
     const auto second = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
     const Texture picture{page, "held"};
-    runtime().host().compositor().preload(picture);
-    runtime().host().compositor().preload(Texture{second, "second"});
+    runtime().host().compositor().residency().preload(picture);
+    runtime().host().compositor().residency().preload(Texture{second, "second"});
     EXPECT_TRUE(shown());
     EXPECT_TRUE(page->copy().decoding) << "handed over at the first frame";
 
@@ -163,7 +185,7 @@ TEST_F(PictureDecoding, PreloadedPagesAreReadBesideTheFramesAndUploadedOneAFrame
 
 TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
-    runtime().host().compositor().preload(Texture{page, "held"});
+    runtime().host().compositor().residency().preload(Texture{page, "held"});
     EXPECT_TRUE(shown());
     stage().add<Image>(Texture{page, "held"})->setSize({40, 40});
 
@@ -173,12 +195,52 @@ TEST_F(PictureDecoding, APageDrawnBeforeItsDecodeIsDoneShowsItsPixels) {
     }};
     EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite()) << "drawn once the worker was done";
     EXPECT_THAT(pictures.readOn(), testing::SizeIs(1));
+
+    // One that nobody preloaded is read by a worker all the same, while the frame waits.
+    const auto unannounced = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
+    auto* drawnUnannounced = stage().add<Image>(Texture{unannounced, "unannounced"});
+    drawnUnannounced->setSize({40, 40});
+    drawnUnannounced->setX(60);
+    EXPECT_THAT(screenshot().at(80, 20), IsHalfRedOnWhite());
+    EXPECT_THAT(pictures.readOn(), testing::SizeIs(2));
+    EXPECT_THAT(pictures.readOn(), testing::Each(testing::Ne(std::this_thread::get_id())));
+}
+
+TEST_F(PictureDecoding, AHurriedPictureIsDecodedToTheEndByAWorkerThatLeavesAnotherForIt) {
+    PictureDecoder decoder;
+    constexpr int BAND_ROWS = static_cast<int>(PendingPicture::BAND_PIXELS / SHADED_WIDTH);
+    std::vector<std::shared_ptr<PendingPicture>> waitingForRoom;
+    for (int picture = 0; picture < 2; ++picture)
+        waitingForRoom.push_back(decoder.decode({}, rowsOfShades(4 * BAND_ROWS)));
+    waitUntil(
+        [&] { return std::ranges::all_of(waitingForRoom, [](const auto& picture) { return picture->ready(); }); });
+
+    // Every worker now waits for room in a picture of its own, and this one is not begun.
+    constexpr int BANDS = 3;
+    const auto wanted = decoder.decode({}, pictures.bands(BANDS * BAND_ROWS));
+    decoder.hurry(*wanted);
+    ASSERT_NO_FATAL_FAILURE(waitUntil([this] { return pictures.entered() > 0; }));
+    pictures.letGo();
+    // Decoded to the end without waiting for the rows to be taken.
+    ASSERT_NO_FATAL_FAILURE(
+        waitUntil([&] { return wanted->mostHeld() >= BANDS * PendingPicture::BAND_PIXELS * sizeof(Pixel); }));
+    int row = 0;
+    for (auto rows = wanted->take(ALL); rows.count > 0; rows = wanted->take(ALL)) {
+        ASSERT_EQ(rows.top, row);
+        ASSERT_EQ(rows.band->at(0, rows.first).r, static_cast<std::uint8_t>(row));
+        row += rows.count;
+    }
+    EXPECT_EQ(row, BANDS * BAND_ROWS);
+    EXPECT_THAT(pictures.readOn(), testing::SizeIs(BANDS));
+    EXPECT_THAT(pictures.readOn(), testing::Each(testing::Ne(std::this_thread::get_id())))
+        << "the taker waited for the worker";
+    EXPECT_EQ(waitingForRoom.front()->take(ALL).top, 0) << "and the others were left whole";
 }
 
 TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDrawnSooner) {
     // Three bands of rows, each of its own colour; the last is only a few rows deep.
     constexpr int WIDTH = 1024;
-    constexpr int BAND = static_cast<int>(Compositor::UPLOAD_PIXELS / WIDTH);
+    constexpr int BAND = static_cast<int>(Residency::UPLOAD_PIXELS / WIDTH);
     static constexpr std::array<std::pair<int, std::uint32_t>, 3> BANDS{
         {{0, 0xFF0000}, {BAND, 0x00FF00}, {2 * BAND, 0x0000FF}}};
     const auto tall = [] {
@@ -189,7 +251,7 @@ TEST_F(PictureDecoding, ALargePictureGoesUpInBandsOverFramesAndIsFinishedWhenDra
         return picture;
     };
     const auto waitingToGoUp = [this](const std::shared_ptr<TexturePage>& page) {
-        runtime().host().compositor().preload(Texture{page, "tall"});
+        runtime().host().compositor().residency().preload(Texture{page, "tall"});
         (void)shown();
         waitUntil([&] { return page->copy().decoding->ready(); });
     };
@@ -235,7 +297,7 @@ TEST_F(PictureDecoding, AFilePageGoesUpInBandsAndIsNeverHeldWhole) {
         const Texture picture = Texture::fromFile(path);
         const TexturePage::Copy& copy = picture.page()->copy();
         if (way != Way::DrawnFirst) {
-            runtime().host().compositor().preload(picture);
+            runtime().host().compositor().residency().preload(picture);
             (void)shown();
             waitUntil([&] { return copy.decoding->mostHeld() >= PendingPicture::BANDS_AHEAD * band; });
             // Time for a worker that ran on to decode more than it should; the band it began may take longer.
@@ -268,7 +330,7 @@ TEST_F(PictureDecoding, AFileCutShortFailsWhereItGoesUp) {
     EXPECT_FALSE(drawnFirst.page()->copy().texture) << "read anew when it is next wanted";
 
     const Texture preloaded = Texture::fromFile(path);
-    runtime().host().compositor().preload(preloaded);
+    runtime().host().compositor().residency().preload(preloaded);
     EXPECT_THAT(
         [] {
             for (const auto deadline = std::chrono::steady_clock::now() + 60s;
@@ -292,7 +354,9 @@ protected:
     }
     static bool inDriver(const Texture& picture) { return picture.page()->copy().texture != nullptr; }
     /// Since the test began.
-    [[nodiscard]] int lateReturns() const { return window().renderer().lateReturns() - _lateBefore; }
+    [[nodiscard]] int lateReturns() const {
+        return runtime().host().compositor().residency().lateReturns() - _lateBefore;
+    }
 
     /// No two pixels alike, so that a page that came back otherwise shows.
     static Texture pattern() {
@@ -305,7 +369,7 @@ protected:
     }
 
 private:
-    int _lateBefore = window().renderer().lateReturns();
+    int _lateBefore = runtime().host().compositor().residency().lateReturns();
 };
 
 TEST_F(LettingGo, APageLetGoComesBackOnItsNextUseWithTheSamePixelsEditsIncluded) {
@@ -321,7 +385,7 @@ TEST_F(LettingGo, APageLetGoComesBackOnItsNextUseWithTheSamePixelsEditsIncluded)
 
     first->setVisible(false);
     second->setVisible(false);
-    drawnFor(Compositor::LET_GO_AFTER - 0.2s);
+    drawnFor(Residency::LET_GO_AFTER - 0.2s);
     EXPECT_TRUE(inDriver(plain) && inDriver(edited)) << "not yet";
     drawnFor(0.5s);
     EXPECT_FALSE(inDriver(plain) || inDriver(edited));
@@ -333,12 +397,66 @@ TEST_F(LettingGo, APageLetGoComesBackOnItsNextUseWithTheSamePixelsEditsIncluded)
     EXPECT_EQ(lateReturns(), 2) << "both were read again as the picture waited";
 }
 
+TEST_F(LettingGo, WhatWaitsForPagesThatWereLetGoRunsOnceTheyAreUpAndGoesWithItsOwner) {
+    const Texture letGo = pattern();
+    const Texture neverDrawn = pattern();
+    auto* image = stage().add<Image>(letGo);
+    (void)shown();
+    image->setVisible(false);
+    drawnFor(Residency::LET_GO_AFTER + 0.5s);
+    ASSERT_FALSE(inDriver(letGo));
+
+    Residency& residency = runtime().host().compositor().residency();
+    int calls = 0;
+    Scope owner;
+    residency.whenReady({neverDrawn}, owner, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1) << "at once, as nothing of it was let go";
+    residency.whenReady({neverDrawn, letGo}, owner, [&calls] { ++calls; });
+    Scope gone;
+    residency.whenReady({letGo}, gone, [&calls] { calls += 100; });
+    gone.clear();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(residency.preloading());
+    waitUntil([&] {
+        player.wait(TICK);
+        (void)shown();
+        return calls > 1;
+    });
+    EXPECT_TRUE(inDriver(letGo));
+    drawnFor(0.2s);
+    EXPECT_EQ(calls, 2);
+    image->setVisible(true);
+    (void)shown();
+    EXPECT_EQ(lateReturns(), 0);
+}
+
+TEST_F(LettingGo, AStillFrameWithNothingDueSoonMakesAPreloadedPagesTextureAheadOfItsPixels) {
+    const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
+    EXPECT_TRUE(shown());
+    runtime().host().compositor().residency().preload(Texture{page, "ahead"});
+    Scope soon;
+    soon.after(TICK, [] {});
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(page->copy().texture) << "not while something is due to move";
+    soon.clear();
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(page->copy().texture);
+    EXPECT_FALSE(page->copy().begun) << "before its pixels were read";
+
+    pictures.letGo();
+    waitUntil([&] { return page->copy().decoding->ready(); });
+    (void)shown();
+    EXPECT_TRUE(page->copy().begun);
+    stage().add<Image>(Texture{page, "ahead"})->setSize({40, 40});
+    EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite());
+}
+
 TEST_F(LettingGo, WhatIsKeptShownOrDrawnIntoAShownLayerStaysHoweverLong) {
     const Texture kept = pattern();
     const Texture shownStill = pattern();
     const Texture inLayer = pattern();
     const Texture undrawn = pattern();
-    runtime().host().compositor().keep({kept});
+    runtime().host().compositor().residency().willDraw({kept});
     auto* keptOnce = stage().add<Image>(kept);
     auto* undrawnOnce = stage().add<Image>(undrawn);
     stage().add<Image>(shownStill)->setX(40);
@@ -351,7 +469,7 @@ TEST_F(LettingGo, WhatIsKeptShownOrDrawnIntoAShownLayerStaysHoweverLong) {
     // From now on only the layer's own list draws from it.
     shadowed->setFilter(DropShadow{.offset = {4, 4}});
 
-    drawnFor(3 * Compositor::LET_GO_AFTER);
+    drawnFor(3 * Residency::LET_GO_AFTER);
     EXPECT_TRUE(inDriver(kept));
     EXPECT_TRUE(inDriver(shownStill));
     EXPECT_TRUE(inDriver(inLayer));
@@ -368,7 +486,7 @@ TEST_F(LettingGo, AfterKeepingAnewWhatTheNextFrameNoLongerDrawsGoesBeforeTheKept
 
     const auto next = std::make_shared<TexturePage>(4, 4, pictures.loader(WHITE));
     old->removeFromParent();
-    runtime().host().compositor().keep({Texture{next, "next"}});
+    runtime().host().compositor().residency().willDraw({Texture{next, "next"}});
     (void)shown();
     EXPECT_FALSE(inDriver(lastScreens)) << "at once, not once it has gone undrawn for a while";
     EXPECT_TRUE(inDriver(stillDrawn));
@@ -390,7 +508,7 @@ TEST_F(LettingGo, APageThatACoverHidesGoesUpBesideTheFramesAndNotWithThem) {
     auto* cover = stage().add<Quad>(STAGE_SIZE, WHITE);
     EXPECT_TRUE(shown());
     EXPECT_FALSE(page->copy().begun) << "the frame did not wait for it";
-    EXPECT_TRUE(runtime().host().compositor().preloading());
+    EXPECT_TRUE(runtime().host().compositor().residency().preloading());
 
     (void)shown();
     waitUntil([&] { return page->copy().decoding && page->copy().decoding->ready(); });
@@ -409,8 +527,7 @@ TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole)
         for (int picture = 0; picture < 6; ++picture)
             pending.push_back(decoder.decode(pictures.loader(HALF_RED)));
         pending.push_back(decoder.decode([] { return Bitmap{2, 2, Pixel::of(WHITE)}; }));
-        // Every worker holds a picture that it cannot finish, so the last one waits in the queue.
-        EXPECT_EQ(pending.back()->take(ALL).band->at(1, 1), Pixel::of(WHITE));
+        // Every worker holds a picture that it cannot finish, so the rest wait in the queue.
         later = std::jthread{[this] {
             // Long enough for the decoder to have begun to stop, however busy the machine.
             std::this_thread::sleep_for(500ms);
@@ -420,6 +537,7 @@ TEST_F(PictureDecoding, StoppingWithPicturesInHandOrQueuedLeavesEachOfThemWhole)
     }
     for (const auto& picture : pending | std::views::take(6))
         EXPECT_EQ(picture->take(ALL).band->at(3, 3), premultiplied(HALF_RED));
+    EXPECT_EQ(pending.back()->take(ALL).band->at(1, 1), Pixel::of(WHITE));
     EXPECT_THAT(pictures.readOn(), testing::Contains(std::this_thread::get_id()))
         << "what no worker had begun was read when it was wanted";
 

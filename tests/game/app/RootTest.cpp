@@ -88,7 +88,7 @@ struct DrawnRoot : test::GameTest {
         GameTest::tick();
         engine::Compositor& compositor = engine::runtime().host().compositor();
         (void)compositor.show(engine::STAGE_SIZE);
-        while (compositor.preloading()) {
+        while (compositor.residency().preloading()) {
             std::this_thread::sleep_for(1ms);
             (void)compositor.show(engine::STAGE_SIZE);
         }
@@ -109,7 +109,7 @@ struct DrawnRoot : test::GameTest {
 };
 
 TEST_F(DrawnRoot, EachScreenKeepsWhatItMayDrawAndLetsGoOfTheRest) {
-    const int lateBefore = window().renderer().lateReturns();
+    const int lateBefore = engine::runtime().host().compositor().residency().lateReturns();
     useStandIns();
     startAtHub();
     for (int round = 0; round < 2; ++round) {
@@ -137,7 +137,8 @@ TEST_F(DrawnRoot, EachScreenKeepsWhatItMayDrawAndLetsGoOfTheRest) {
         player.wait(1s);
         change(ChangeScreenId::CookToGame);
     }
-    EXPECT_EQ(window().renderer().lateReturns(), lateBefore) << "each screen's pages were up before it showed them";
+    EXPECT_EQ(engine::runtime().host().compositor().residency().lateReturns(), lateBefore)
+        << "each screen's pages were up before it showed them";
 }
 
 TEST_F(DrawnRoot, APopUpAskedForWhileCookingWaitsForItsAtlasRatherThanStallAFrame) {
@@ -147,11 +148,11 @@ TEST_F(DrawnRoot, APopUpAskedForWhileCookingWaitsForItsAtlasRatherThanStallAFram
     for (const auto& [id, data] : POPUPS) {
         change(ChangeScreenId::GameToCook);
         ASSERT_FALSE(inDriver(Assets::getPopup()));
-        const int lateBefore = window().renderer().lateReturns();
+        const int lateBefore = engine::runtime().host().compositor().residency().lateReturns();
         shell().showCustomPopup(id, data);
         player.wait(1s);
         EXPECT_TRUE(test::Player::sees("xBtn")) << static_cast<int>(id);
-        EXPECT_EQ(window().renderer().lateReturns(), lateBefore) << static_cast<int>(id);
+        EXPECT_EQ(engine::runtime().host().compositor().residency().lateReturns(), lateBefore) << static_cast<int>(id);
         player.tap("xBtn");
         player.wait(1s);
         change(ChangeScreenId::CookToGame);
