@@ -55,13 +55,14 @@ bool Compositor::show(Size pixels) {
 
 void Compositor::between(Renderer& renderer, std::span<const PageVersion> pages, bool still) {
     const Seconds now = _runtime.scheduler().now();
-    // Long enough for the driver to make a large texture before anything is due to move.
+    // Long enough for the driver to make a large texture before anything is due to move, where it cannot make them
+    // aside.
     constexpr std::int64_t QUIET_TICKS = 4;
     const std::optional<std::int64_t> idle = _runtime.scheduler().idleTicks();
     _residency->drawnIn(pages, now, _frames);
     _residency->betweenFrames(
         [&renderer](const TexturePage& page, std::size_t pixels) { return renderer.upload(page, pixels); }, now,
-        _frames, still && (!idle || *idle >= QUIET_TICKS));
+        _frames, renderer.makesTexturesAside() || (still && (!idle || *idle >= QUIET_TICKS)));
 }
 
 bool Compositor::stillShown(Size pixels) const {

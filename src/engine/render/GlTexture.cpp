@@ -7,12 +7,22 @@ namespace engine {
 GlTexture::GlTexture(std::weak_ptr<void> context, int width, int height, const Pixel* pixels)
     : _context(std::move(context)) {
     glGenTextures(1, &_texture);
+    setUp();
+    if (!pixels)
+        _zeroedHere += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+GlTexture::GlTexture(std::weak_ptr<void> context, unsigned made) : _context(std::move(context)), _texture(made) {
+    setUp();
+}
+
+void GlTexture::setUp() {
     bind(0);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 GlTexture::~GlTexture() {

@@ -15,6 +15,10 @@ namespace engine {
 
 namespace {
 
+/// A texture of up to so many pixels is made at once where it is wanted: the driver fills it in well under a
+/// millisecond.
+constexpr std::size_t MADE_AT_ONCE = std::size_t{1} << 18;
+
 /// The corners of a quad's two triangles.
 constexpr std::array<std::size_t, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
 
@@ -247,6 +251,14 @@ bool Renderer::upload(const TexturePage& page, std::size_t pixels) {
         begin(page);
     if (copy.begun)
         return true;
+    const bool now = pixels == std::numeric_limits<std::size_t>::max();
+    if (!copy.texture && makesTexturesAside() && !page.weak_from_this().expired() &&
+        static_cast<std::size_t>(page.width()) * static_cast<std::size_t>(page.height()) > MADE_AT_ONCE) {
+        // Only a page that the frame draws whole waits for its texture; the rest go up once it is made.
+        copy.texture = madeAside(page, now);
+        if (!copy.texture && !now)
+            return false;
+    }
     if (pixels == 0) {
         if (!copy.texture)
             copy.texture = std::make_shared<GlTexture>(_context, page.width(), page.height());
@@ -281,6 +293,30 @@ bool Renderer::upload(const TexturePage& page, std::size_t pixels) {
         throw;
     }
     return false;
+}
+
+std::shared_ptr<GlTexture> Renderer::madeAside(const TexturePage& page, bool waiting) {
+    std::erase_if(_ordered, [](const Ordered& ordered) { return ordered.page.expired(); });
+    const auto ordered =
+        std::ranges::find_if(_ordered, [&page](const Ordered& one) { return one.page.lock().get() == &page; });
+    if (ordered == _ordered.end()) {
+        if (!waiting)
+            _ordered.push_back({page.weak_from_this(), _maker.make(page.width(), page.height())});
+        return nullptr;
+    }
+    if (!waiting && !ordered->order->ready())
+        return nullptr;
+    const std::shared_ptr<TextureMaker::Order> order = std::move(ordered->order);
+    _ordered.erase(ordered);
+    GLuint made = 0;
+    glGenTextures(1, &made);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, made);
+    if (order->giveTo())
+        return std::make_shared<GlTexture>(_context, made);
+    // Where the maker could not, it is made here after all.
+    glDeleteTextures(1, &made);
+    return std::make_shared<GlTexture>(_context, page.width(), page.height());
 }
 
 void Renderer::begin(const TexturePage& page) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/QuadShader.h"
+#include "engine/render/TextureMaker.h"
 #include "engine/render/TexturePage.h"
 
 #include <map>
@@ -32,8 +33,11 @@ public:
     /// Sends up to about so many more of the pixels of a page that has a loader, in whole rows, and tells whether the
     /// page is then ready to be drawn. So a large picture can go up over several frames instead of stalling one. Only
     /// the first rows are waited for, where the decoder has none ready; nothing is decoded here. With no pixels, only
-    /// makes the texture, at the page's size, so that it is made ahead of a frame that would stall on it.
+    /// makes the texture, at the page's size, so that it is made ahead of a frame that would stall on it. A large
+    /// texture is made aside where the driver allows: until it is there, only a call for all the pixels waits for it.
     bool upload(const TexturePage& page, std::size_t pixels);
+    /// Whether textures are made on a thread of their own, beside the frames, rather than in the turn that wants them.
+    [[nodiscard]] bool makesTexturesAside() const { return _maker.works(); }
     /// Waits until everything has been drawn.
     static void finish();
 
@@ -59,6 +63,9 @@ private:
     /// Of those batches that are drawn: what opaque batches above hide wholly needs no page.
     void preparePagesOf(const DrawList& list);
     void begin(const TexturePage& page);
+    /// The page's texture, made aside, once it is whole, or at once where `waiting`; none where none was ordered or it
+    /// is still on its way, which orders one where none was.
+    [[nodiscard]] std::shared_ptr<GlTexture> madeAside(const TexturePage& page, bool waiting);
     [[nodiscard]] Residency& residency();
     void execute(const DrawList& list, const Target& target);
     /// A batch's scissor is its clip, less what opaque batches above it hide right across it; it draws nothing where
@@ -69,6 +76,13 @@ private:
                const Target& target);
 
     std::shared_ptr<void> _context = std::make_shared<char>();
+    TextureMaker _maker;
+    struct Ordered {
+        std::weak_ptr<const TexturePage> page;
+        std::shared_ptr<TextureMaker::Order> order;
+    };
+    /// After the maker, so that these go first, and the maker still finishes those that it holds.
+    std::vector<Ordered> _ordered;
     std::map<QuadShader::Features, QuadShader> _shaders;
     std::vector<DrawList::Vertex> _vertices;
     std::vector<std::size_t> _batchEnds;

@@ -53,9 +53,9 @@ public:
     /// Sends up to about so many more of a page's pixels to the driver, and tells whether it is then whole there; with
     /// none, only makes its texture.
     using Upload = std::function<bool(const TexturePage& page, std::size_t pixels)>;
-    /// Lets go of what nothing wants any more, and sends a band of a preloaded page up, each when it is due. Where the
-    /// frame is still and stays so for a while, `quiet`, the texture of the next preloaded page is made too, ahead of
-    /// its pixels: the driver fills a new texture at once, which would stall a frame that moves.
+    /// Lets go of what nothing wants any more, and sends a band of a preloaded page up, each when it is due. Where
+    /// `quiet`, the texture of the next preloaded page is made too, or asked for, ahead of its pixels: the driver fills
+    /// a new texture at once, which would stall a frame that moves unless the texture is made beside the frames.
     void betweenFrames(const Upload& upload, Seconds now, std::uint64_t frame, bool quiet);
 
     // For the renderer.

@@ -5,6 +5,7 @@
 #include "engine/display/Quad.h"
 #include "engine/render/Codec.h"
 #include "engine/render/Filter.h"
+#include "engine/render/GlTexture.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -430,15 +431,10 @@ TEST_F(LettingGo, WhatWaitsForPagesThatWereLetGoRunsOnceTheyAreUpAndGoesWithItsO
     EXPECT_EQ(lateReturns(), 0);
 }
 
-TEST_F(LettingGo, AStillFrameWithNothingDueSoonMakesAPreloadedPagesTextureAheadOfItsPixels) {
+TEST_F(LettingGo, APreloadedPagesTextureIsMadeAheadOfItsPixels) {
     const auto page = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
     EXPECT_TRUE(shown());
     runtime().host().compositor().residency().preload(Texture{page, "ahead"});
-    Scope soon;
-    soon.after(TICK, [] {});
-    EXPECT_FALSE(shown());
-    EXPECT_FALSE(page->copy().texture) << "not while something is due to move";
-    soon.clear();
     EXPECT_FALSE(shown());
     EXPECT_TRUE(page->copy().texture);
     EXPECT_FALSE(page->copy().begun) << "before its pixels were read";
@@ -448,6 +444,25 @@ TEST_F(LettingGo, AStillFrameWithNothingDueSoonMakesAPreloadedPagesTextureAheadO
     (void)shown();
     EXPECT_TRUE(page->copy().begun);
     stage().add<Image>(Texture{page, "ahead"})->setSize({40, 40});
+    EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite());
+}
+
+TEST_F(LettingGo, APreloadedPagesTextureIsMadeAsideWhileThingsMoveAndNoTurnOfTheFramesFillsIt) {
+    constexpr int SIDE = 1024;
+    const auto page = std::make_shared<TexturePage>(SIDE, SIDE, [] { return Bitmap{SIDE, SIDE, Pixel::of(HALF_RED)}; });
+    EXPECT_TRUE(shown());
+    const std::size_t zeroed = GlTexture::zeroedHere();
+    runtime().host().compositor().residency().preload(Texture{page, "aside"});
+    Scope moving;
+    waitUntil([&] {
+        moving.after(TICK, [] {});
+        player.wait(TICK);
+        (void)shown();
+        return page->copy().begun;
+    });
+    EXPECT_LT(GlTexture::zeroedHere() - zeroed, std::size_t{SIDE} * SIDE);
+
+    stage().add<Image>(Texture{page, "aside"})->setSize({40, 40});
     EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite());
 }
 
