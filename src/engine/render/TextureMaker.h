@@ -43,7 +43,7 @@ public:
         void* _image = nullptr;
     };
 
-    /// Shares the textures of the context current on this thread.
+    /// Makes images for the context current on this thread, with a context of its own that shares nothing with it.
     TextureMaker();
     TextureMaker(const TextureMaker&) = delete;
     TextureMaker& operator=(const TextureMaker&) = delete;
