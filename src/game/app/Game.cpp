@@ -49,14 +49,16 @@ using Page = std::variant<const engine::TextureAtlas& (*)(), AniMgr::Set>;
 /// while it is shown, and what they leave out goes as it is entered. What is not there yet is read beside the frames
 /// while the loading picture covers the screen, in this order: the largest first, since a page is in memory twice
 /// while it goes up. The loading picture is drawn from the game's atlas, so every screen keeps that. The title keeps
-/// the hub's share too, which is read behind the splash after the title's own; its own goes when it is left.
+/// the hub's share too, which is read behind the splash after what the title's first frames draw, the game's atlas
+/// among it: the splash is short, and the hub's large pages would otherwise hold both of the decoder's workers while
+/// the title waited for its own. The title's own pages go when it is left.
 const std::map<ScreenName, std::vector<Page>>& drawnOn() {
     using namespace Assets;
     // The pop-ups of the first popup atlas open on the hub and the screens beside it; the message box, drawn from the
     // second, opens anywhere.
     static const std::map<ScreenName, std::vector<Page>> TABLE{
         {ScreenName::Intro,
-         {getIntro, AniMgr::INTRO, AniMgr::CHAR, getPopup, getAtlasBg, getAtlas, getPopup2, AniMgr::ETC}},
+         {getIntro, AniMgr::INTRO, getAtlas, AniMgr::CHAR, getPopup, getAtlasBg, getPopup2, AniMgr::ETC}},
         {ScreenName::Game, {AniMgr::CHAR, getPopup, getAtlasBg, getAtlas, getPopup2, AniMgr::ETC, getAtlasPng}},
         {ScreenName::Dorva, {AniMgr::CHAR, getPopup, getAtlasBg, getDorva, getAtlas, getPopup2}},
         {ScreenName::Board, {AniMgr::CHAR, getPopup, getAtlasBg, getBoard, getAtlas, getPopup2}},

@@ -15,6 +15,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <thread>
 
 namespace game {
@@ -88,11 +91,15 @@ struct DrawnRoot : test::GameTest {
         GameTest::tick();
         engine::Compositor& compositor = engine::runtime().host().compositor();
         (void)compositor.show(engine::STAGE_SIZE);
+        eachShow();
         while (compositor.residency().preloading()) {
             std::this_thread::sleep_for(1ms);
             (void)compositor.show(engine::STAGE_SIZE);
+            eachShow();
         }
     }
+
+    std::function<void()> eachShow = [] {};
 
     void change(ChangeScreenId id) {
         shell().changeScreen(id);
@@ -139,6 +146,37 @@ TEST_F(DrawnRoot, EachScreenKeepsWhatItMayDrawAndLetsGoOfTheRest) {
     }
     EXPECT_EQ(engine::runtime().host().compositor().residency().lateReturns(), lateBefore)
         << "each screen's pages were up before it showed them";
+}
+
+TEST_F(DrawnRoot, TheTitlesOwnPagesGoUpBeforeThoseItKeepsForTheHubAndItsPopUps) {
+    // The splash shows for well under a second, so what the title's first frames draw is read and sent up ahead of
+    // what it keeps only for the hub and its pop-ups, which would otherwise hold both of the decoder's workers.
+    const auto titles = [] {
+        return std::array{Assets::getIntro().all().front(), AniMgr::getInstance().partsOf(AniMgr::INTRO),
+                          Assets::getAtlas().all().front()};
+    };
+    const auto kept = [] {
+        return std::array{Assets::getPopup().all().front(), Assets::getAtlasBg().all().front(),
+                          Assets::getPopup2().all().front()};
+    };
+    std::vector<const engine::TexturePage*> begun;
+    eachShow = [&] {
+        if (player.findAll("Bgmask_H").empty())
+            return; // The game, and with it the pages that the title keeps, is not there yet.
+        for (const auto& pictures : {titles(), kept()})
+            for (const engine::Texture& picture : pictures)
+                if (const engine::TexturePage* page = picture.page().get();
+                    (page->copy().begun || page->copy().rowsArrived > 0) &&
+                    std::ranges::find(begun, page) == begun.end())
+                    begun.push_back(page);
+    };
+    startAtTitle();
+    const auto place = [&begun](const engine::Texture& picture) {
+        return std::ranges::find(begun, picture.page().get()) - begun.begin();
+    };
+    for (const engine::Texture& own : titles())
+        for (const engine::Texture& other : kept())
+            EXPECT_LT(place(own), place(other)) << own.name() << " before " << other.name();
 }
 
 TEST_F(DrawnRoot, APopUpAskedForWhileCookingWaitsForItsAtlasRatherThanStallAFrame) {
