@@ -100,6 +100,13 @@ engine::Size darkExtent(const engine::Bitmap& picture, const engine::Rect& area)
     return {static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
 }
 
+TEST_F(Window, AShownWindowMakesItsLargeTexturesOnAThreadOfItsOwn) {
+    // Filling a large texture takes the driver a frame's time, which the game's window spends beside its frames only
+    // where its graphics context comes from the same interface as the one that makes textures aside.
+    test::Process window{screen.commandOn({DORVA_WINDOW_TEXTURES})};
+    EXPECT_EQ(window.wait(), 0);
+}
+
 TEST_F(Window, AWindowOfAnotherShapeKeepsTheStageRoundAndUnderTheMouse) {
     startAtTitle();
     const Sight title = sightOf("moregameBtn");

@@ -48,6 +48,9 @@ std::shared_ptr<void> startVideo(GlWindow::Kind kind) {
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     if (offscreen)
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The context comes through the same interface as the one that makes large textures beside the frames, which X's
+    // own would leave the graphics thread to make, each taking a frame's time. A setting of the player's stands.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail(offscreen ? "open a display" : "open " + displaysNamed());
     return {nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
