@@ -25,6 +25,7 @@ namespace game {
 namespace {
 
 using namespace std::string_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -188,6 +189,15 @@ TEST_F(StartUp, WithoutAServerThePlayerIsToldAndOkQuits) {
     EXPECT_TRUE(player.reads("Network signal is weak."));
     player.tap("okBtn");
     EXPECT_TRUE(device.quitAsked);
+}
+
+TEST_F(StartUp, TheTitlesTuneIsReadBehindTheSplashAndHeardOnTheTitle) {
+    start();
+    tick();
+    EXPECT_THAT(sounds.loaded(), Contains("music0"));
+    EXPECT_THAT(sounds.audible(), IsEmpty());
+    player.waitFor("bgPattern");
+    EXPECT_THAT(sounds.audible(), ElementsAre("music0"));
 }
 
 TEST_F(StartUp, TheBackgroundIsSilentAndComingBackKeepsThePlayersChoice) {
