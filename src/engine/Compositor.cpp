@@ -44,6 +44,17 @@ Seen seenOf(const DrawList& list, Size pixels) {
     return {};
 }
 
+/// The pictures of what a cover hides go up beside the frames all the same, as they do where a frame under the cover
+/// is drawn, so that they are there when it lifts.
+void preloadCovered(const DrawList& list, Size pixels, Residency& residency) {
+    for (const DrawList::Batch& batch : list.batches().first(seenOf(list, pixels).batch)) {
+        const auto& mask = list.effects(batch.effects).mask;
+        for (const std::shared_ptr<const TexturePage>* page : {&batch.page, mask ? &mask->page : nullptr})
+            if (page && *page && (*page)->loader())
+                residency.preload(Texture{*page});
+    }
+}
+
 /// Whether two lists, with the versions of their pages, draw the same from where each is seen.
 bool looksAlike(const DrawList& list, std::span<const PageVersion> versions, const DrawList& other,
                 std::span<const PageVersion> otherVersions, Size pixels) {
@@ -89,8 +100,10 @@ bool Compositor::show(Size pixels) {
     between(renderer, _versions, false);
     _shownChanges = DisplayObject::changes();
     _shownEdits = TexturePage::allEdits();
-    if (sameAsShown(pixels))
+    if (sameAsShown(pixels)) {
+        preloadCovered(_list, pixels, *_residency);
         return false;
+    }
 
     // Swapped rather than copied, so that a frame allocates nothing once the lists have grown.
     std::swap(_list, _shown);
