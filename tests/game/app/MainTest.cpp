@@ -6,6 +6,7 @@
 #include "game/app/UserId.h"
 #include "game/base/AppCodes.h"
 #include "game/extensions/ExtensionIds.h"
+#include "game/manager/AniMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -180,6 +181,24 @@ TEST_F(StartUp, TheSplashIsUpBeforeAnythingElseStarts) {
     main.start({"http://127.0.0.1:1", "http://127.0.0.1:1"});
     EXPECT_TRUE(PopExit::share()->parent() == &engine::runtime().classic());
     EXPECT_GT(adCalls(), 0);
+}
+
+TEST_F(StartUp, TheRigsAreReadOnATickBeforeTheScreensThatAreMadeOfThem) {
+    start();
+    const auto rigsRead = [] {
+        try {
+            return AniMgr::getInstance().getFactoryIntro().build("title") != nullptr;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    bool readAhead = false;
+    for (int ticks = 0; engine::runtime().stage().children().empty() && ticks < 600; ++ticks) {
+        readAhead = rigsRead();
+        tick();
+    }
+    EXPECT_FALSE(engine::runtime().stage().children().empty());
+    EXPECT_TRUE(readAhead);
 }
 
 TEST_F(StartUp, WithoutAServerThePlayerIsToldAndOkQuits) {
