@@ -36,6 +36,14 @@ protected:
         return false;
     }
 
+    /// The same, for as long as the program may take to start.
+    static bool within(const std::function<bool()>& condition) {
+        for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
+            if (condition())
+                return true;
+        return false;
+    }
+
     /// Whether the game, started in English on the data folder `home`, reaches the title that `title` shows.
     [[nodiscard]] bool reachesTitle(const test::TempDir& home, const Sight& title) const {
         test::Process game{
@@ -125,12 +133,6 @@ TEST_F(Window, AWindowOfAnotherShapeKeepsTheStageRoundAndUnderTheMouse) {
     test::Process game{
         wide.commandOn({"LANG=en_US.UTF-8", "SDL_AUDIODRIVER=dummy",
                         std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir", home.path()})};
-    const auto within = [](const std::function<bool()>& condition) {
-        for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
-            if (condition())
-                return true;
-        return false;
-    };
     ASSERT_TRUE(within([&] { return wide.matches(title.screen, title.at); }));
 
     // Neither is large enough to draw the stage larger, so it stands at its own size in the middle, with bars on two
@@ -187,12 +189,6 @@ TEST_F(Window, TheSplashStillAnswersWhileTheServerWaitsForItsContent) {
     test::Process game{wide.commandOn({"LANG=en_US.UTF-8", "SDL_AUDIODRIVER=dummy",
                                        std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir",
                                        home.path(), "--server-content", content})};
-    const auto within = [](const std::function<bool()>& condition) {
-        for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
-            if (condition())
-                return true;
-        return false;
-    };
     ASSERT_TRUE(within([&] { return wide.matches(splash.screen, splash.at); }));
 
     // Drawn out wider, the window shows the splash in its middle again, although the server has not started.
@@ -201,10 +197,8 @@ TEST_F(Window, TheSplashStillAnswersWhileTheServerWaitsForItsContent) {
 
     // Once the content comes through, the game goes on.
     int pipe = -1;
-    for (const auto deadline = Clock::now() + 60s; pipe < 0 && Clock::now() < deadline;
-         std::this_thread::sleep_for(100ms))
-        pipe = open(content.c_str(), O_WRONLY | O_NONBLOCK);
-    ASSERT_GE(pipe, 0) << "the server never opened its content";
+    ASSERT_TRUE(within([&] { return (pipe = open(content.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }))
+        << "the server never opened its content";
     EXPECT_EQ(write(pipe, "{}", 2), 2);
     close(pipe);
     EXPECT_TRUE(within([&] { return !wide.matches(splash.screen, splash.at, {240, 0}); }));
@@ -256,12 +250,6 @@ TEST_F(Window, AGameThatCannotStartSaysWhyInItsOwnWindowInThePlayersLanguage) {
             screen.commandOn({"LANG=" + std::string{language} + ".UTF-8",
                               std::string{"ASAN_OPTIONS="} + (sanitizing ? sanitizing : "") + ":detect_leaks=0", "sh",
                               "-c", R"(exec "$0" --data-dir "$1" </dev/null >/dev/null 2>&1)", program, folder})};
-        const auto within = [](const std::function<bool()>& condition) {
-            for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
-                if (condition())
-                    return true;
-            return false;
-        };
         ASSERT_TRUE(within([&] { return sees(heading) && sees(button); })) << language;
         EXPECT_FALSE(game.status()) << "it waits for the player to read it";
         screen.click(button.at);
