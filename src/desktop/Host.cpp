@@ -4,6 +4,7 @@
 #include "desktop/Pacer.h"
 #include "engine/Compositor.h"
 #include "engine/HostPort.h"
+#include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -14,11 +15,13 @@ namespace desktop {
 
 namespace {
 
-BuiltInServer startServer(const Options& options, const DataFolder& folder, const AssetFolder& assets) {
+/// None, for a game that plays on other servers.
+std::optional<server::Settings> builtInServer(const Options& options, const DataFolder& folder,
+                                              const AssetFolder& assets) {
     if (!options.gameServer.empty() && !options.uploadServer.empty())
-        return {};
-    return BuiltInServer{server::Settings{
-        .dataDir = folder.path() + "/server", .assetDir = assets.path(), .contentFile = options.serverContent}};
+        return std::nullopt;
+    return server::Settings{
+        .dataDir = folder.path() + "/server", .assetDir = assets.path(), .contentFile = options.serverContent};
 }
 
 game::Servers addressesOf(const Options& options, const server::Server* builtIn) {
@@ -40,15 +43,37 @@ Host::Host(const Options& options)
           .seed = std::random_device{}(),
           .screen = Letterbox{_window}.screen(),
       }),
-      _events(_window, _runtime) {
+      _events(_window, _runtime), _options(options) {
     // The splash is the first frame, and what it hides starts behind it. Game time runs from then, so that the splash
     // is up for its own time and no more.
     draw();
     _pacer = Pacer{Pacer::Clock::now()};
+    beginStart();
+}
+
+void Host::beginStart() {
+    std::promise<BuiltInServer> started;
+    _starting = started.get_future();
+    // Each thread reads only what it is given. A library is loaded once, by whichever thread comes first.
+    _serverStart =
+        std::jthread{[started = std::move(started), settings = builtInServer(_options, _folder, _assets)]() mutable {
+            try {
+                started.set_value(settings ? BuiltInServer{std::move(*settings)} : BuiltInServer{});
+            } catch (...) {
+                started.set_exception(std::current_exception());
+            }
+        }};
+    _libraries = std::jthread{[] {
+        engine::SdlMixer::prepare();
+        engine::Http::prepare();
+    }};
+}
+
+void Host::finishStart() {
+    _server = _starting.get();
     _mixer.open();
-    _server = startServer(options, _folder, _assets);
-    _device.useBuiltIn(options.uploadServer.empty() ? _server.get() : nullptr);
-    _game.start(addressesOf(options, _server.get()));
+    _device.useBuiltIn(_options.uploadServer.empty() ? _server.get() : nullptr);
+    _game.start(addressesOf(_options, _server.get()));
     _window.setIcon(engine::Texture::fromFile(_assets.path() + "/system/icon.png").toBitmap());
     _server.tellPlayer();
     if (_folder.saveKeptAside())
@@ -63,6 +88,9 @@ void Host::run() {
         for (; ticks > 1 && !_device.quitting(); --ticks)
             _runtime.host().tick();
         _events.poll();
+        // On the tick of its time, as a tick's own work is.
+        if (_starting.valid() && _starting.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
+            finishStart();
         for (; ticks > 0 && !_device.quitting(); --ticks)
             _runtime.host().tick();
         if (_events.minimised())
@@ -77,8 +105,9 @@ void Host::run() {
 void Host::sleep(Pacer& pacer) {
     // Input and replies are taken at the next tick, so until then there is nothing to do; and while the coming ticks
     // would only count game time, nothing until input comes or a delayed call is due. Input that keeps coming, such
-    // as a mouse moving over the window, wakes the loop at most once a tick.
-    const auto wake = pacer.rest(_checked && !_woken ? _runtime.host().idleTicks() : 0);
+    // as a mouse moving over the window, wakes the loop at most once a tick. While the game has yet to start, the loop
+    // looks each tick whether it can.
+    const auto wake = pacer.rest(_checked && !_woken && !_starting.valid() ? _runtime.host().idleTicks() : 0);
     _woken = false;
     if (wake == pacer.due())
         std::this_thread::sleep_until(wake);

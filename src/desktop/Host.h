@@ -11,6 +11,9 @@
 #include "engine/render/GlWindow.h"
 #include "game/app/Main.h"
 
+#include <future>
+#include <thread>
+
 namespace desktop {
 
 /// What the command line says. A server with no address is the built-in one.
@@ -25,14 +28,21 @@ struct Options {
 /// engine, and keeps them running.
 class Host {
 public:
-    /// Throws `std::runtime_error` with one clear line when any of them cannot be had. The splash is shown before the
-    /// sound, the server and the game's own start.
+    /// Throws `std::runtime_error` with one clear line when the window or the folders cannot be had. Shows the splash,
+    /// and begins what takes long to start behind it.
     explicit Host(const Options& options);
 
-    /// Returns when the game has quit or its window was closed.
+    /// Returns when the game has quit or its window was closed. Throws `std::runtime_error` with one clear line when
+    /// the sound or the server cannot be had.
     void run();
 
 private:
+    /// The built-in server, and the libraries that the sound and the first request open, are made on a thread of
+    /// their own, as they take several frames' time on a small machine. The loop turns meanwhile, so that the window
+    /// keeps answering.
+    void beginStart();
+    /// Once they are there: the sound, the server's address and the game's own start.
+    void finishStart();
     void draw();
     void rest();
     /// Until the next tick, or through the ticks that would only count, unless input comes first.
@@ -49,8 +59,13 @@ private:
     WindowEvents _events;
     game::Main _game;
     Pacer _pacer{Pacer::Clock::now()};
-    bool _checked = false; ///< The asset folder has been read through.
-    bool _woken = false;   ///< The last sleep ended early.
+    Options _options;
+    std::future<BuiltInServer> _starting; ///< Until the game has started.
+    bool _checked = false;                ///< The asset folder has been read through.
+    bool _woken = false;                  ///< The last sleep ended early.
+    // Last, so that they have ended before anything that they hand over goes.
+    std::jthread _serverStart;
+    std::jthread _libraries;
 };
 
 } // namespace desktop

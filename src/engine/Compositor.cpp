@@ -15,6 +15,67 @@ namespace {
 
 constexpr Colour STAGE_COLOUR = WHITE;
 
+/// Where what a list shows on a target of so many pixels begins: at its last quad that hides the whole target, with
+/// the batch that draws that quad and the first of the versions that `versionsOf` gives for that batch. Nothing below
+/// it can be seen, as no later quad can sink below a batch that it overlaps.
+struct Seen {
+    std::size_t quad = 0;
+    std::size_t batch = 0;
+    std::size_t version = 0;
+};
+
+Seen seenOf(const DrawList& list, Size pixels) {
+    const Rect target{0, 0, pixels.width, pixels.height};
+    const std::span<const DrawList::Quad> quads = list.quads();
+    const std::span<const DrawList::Batch> batches = list.batches();
+    for (std::size_t number = quads.size(); number-- > 0;) {
+        const DrawList::Batch& batch = batches[quads[number].batch];
+        if (!batch.opaque || DrawList::pixelsHiddenBy(quads[number].corners)
+                                     .intersection(list.effects(batch.effects).clip)
+                                     .intersection(target) != target)
+            continue;
+        Seen seen{number, quads[number].batch};
+        for (const DrawList::Batch& below : batches.first(seen.batch)) {
+            const auto& mask = list.effects(below.effects).mask;
+            seen.version += (below.page ? 1 : 0) + (mask && mask->page ? 1 : 0);
+        }
+        return seen;
+    }
+    return {};
+}
+
+/// The pictures of what a cover hides go up beside the frames all the same, as they do where a frame under the cover
+/// is drawn, so that they are there when it lifts.
+void preloadCovered(const DrawList& list, Size pixels, Residency& residency) {
+    for (const DrawList::Batch& batch : list.batches().first(seenOf(list, pixels).batch)) {
+        const auto& mask = list.effects(batch.effects).mask;
+        for (const std::shared_ptr<const TexturePage>* page : {&batch.page, mask ? &mask->page : nullptr})
+            if (page && *page && (*page)->loader())
+                residency.preload(Texture{*page});
+    }
+}
+
+/// Whether two lists, with the versions of their pages, draw the same from where each is seen.
+bool looksAlike(const DrawList& list, std::span<const PageVersion> versions, const DrawList& other,
+                std::span<const PageVersion> otherVersions, Size pixels) {
+    const Seen seen = seenOf(list, pixels);
+    const Seen otherSeen = seenOf(other, pixels);
+    const auto quads = list.quads().subspan(seen.quad);
+    const auto otherQuads = other.quads().subspan(otherSeen.quad);
+    const auto batches = list.batches().subspan(seen.batch);
+    const auto otherBatches = other.batches().subspan(otherSeen.batch);
+    const auto sameQuad = [&](const DrawList::Quad& one, const DrawList::Quad& another) {
+        return one.corners == another.corners && one.batch - seen.batch == another.batch - otherSeen.batch;
+    };
+    // How many quads a batch holds, and where, is for the quads to say.
+    const auto sameBatch = [&](const DrawList::Batch& one, const DrawList::Batch& another) {
+        return one.page == another.page && one.blend == another.blend && one.opaque == another.opaque &&
+               one.exact == another.exact && list.effects(one.effects) == other.effects(another.effects);
+    };
+    return std::ranges::equal(quads, otherQuads, sameQuad) && std::ranges::equal(batches, otherBatches, sameBatch) &&
+           std::ranges::equal(versions.subspan(seen.version), otherVersions.subspan(otherSeen.version));
+}
+
 } // namespace
 
 void Compositor::placeScreen(const Rect& box, Colour around) {
@@ -39,8 +100,10 @@ bool Compositor::show(Size pixels) {
     between(renderer, _versions, false);
     _shownChanges = DisplayObject::changes();
     _shownEdits = TexturePage::allEdits();
-    if (sameAsShown(pixels))
+    if (sameAsShown(pixels)) {
+        preloadCovered(_list, pixels, *_residency);
         return false;
+    }
 
     // Swapped rather than copied, so that a frame allocates nothing once the lists have grown.
     std::swap(_list, _shown);
@@ -78,8 +141,9 @@ bool Compositor::stillShown(Size pixels) const {
 
 bool Compositor::sameAsShown(Size pixels) const {
     const std::shared_ptr<const void> shownBy = _shownBy.lock();
-    return shownBy && shownBy == _renderer().context().lock() && pixels == _shownSize && _list == _shown &&
-           _versions == _shownVersions;
+    // What changed below a cover over the whole window cannot be seen.
+    return shownBy && shownBy == _renderer().context().lock() && pixels == _shownSize &&
+           looksAlike(_list, _versions, _shown, _shownVersions, pixels);
 }
 
 Bitmap Compositor::captureScreen(Size pixels) {

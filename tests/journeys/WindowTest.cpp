@@ -6,8 +6,11 @@
 #include "support/VirtualScreen.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +31,14 @@ protected:
 
     static bool soon(const std::function<bool()>& condition) {
         for (const auto deadline = Clock::now() + 4s; Clock::now() < deadline; std::this_thread::sleep_for(30ms))
+            if (condition())
+                return true;
+        return false;
+    }
+
+    /// The same, for as long as the program may take to start.
+    static bool within(const std::function<bool()>& condition) {
+        for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
             if (condition())
                 return true;
         return false;
@@ -122,12 +133,6 @@ TEST_F(Window, AWindowOfAnotherShapeKeepsTheStageRoundAndUnderTheMouse) {
     test::Process game{
         wide.commandOn({"LANG=en_US.UTF-8", "SDL_AUDIODRIVER=dummy",
                         std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir", home.path()})};
-    const auto within = [](const std::function<bool()>& condition) {
-        for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
-            if (condition())
-                return true;
-        return false;
-    };
     ASSERT_TRUE(within([&] { return wide.matches(title.screen, title.at); }));
 
     // Neither is large enough to draw the stage larger, so it stands at its own size in the middle, with bars on two
@@ -171,6 +176,33 @@ TEST_F(Window, AGameWithFilesWhereItsFoldersShouldBeStillStarts) {
     EXPECT_EQ(home.read("storage.damaged"), "an old save");
     EXPECT_EQ(home.read("server.damaged"), "old records");
     EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/storage"));
+}
+
+TEST_F(Window, TheSplashStillAnswersWhileTheServerWaitsForItsContent) {
+    start();
+    const Sight splash{screenshot(), {240, 330}};
+    test::VirtualScreen wide{{1000, 1100}};
+    const test::TempDir home;
+    // A pipe, as a shell gives for the output of a command: nothing comes through it until the test writes.
+    const std::string content = home.path() + "/content";
+    ASSERT_EQ(mkfifo(content.c_str(), S_IRUSR | S_IWUSR), 0);
+    test::Process game{wide.commandOn({"LANG=en_US.UTF-8", "SDL_AUDIODRIVER=dummy",
+                                       std::filesystem::path{assetDir()}.replace_filename("dorva"), "--data-dir",
+                                       home.path(), "--server-content", content})};
+    ASSERT_TRUE(within([&] { return wide.matches(splash.screen, splash.at); }));
+
+    // Drawn out wider, the window shows the splash in its middle again, although the server has not started.
+    wide.resizeWindow("Dorva's Kitchen", {960, 800});
+    EXPECT_TRUE(soon([&] { return wide.matches(splash.screen, splash.at, {240, 0}); }));
+
+    // Once the content comes through, the game goes on.
+    int pipe = -1;
+    ASSERT_TRUE(within([&] { return (pipe = open(content.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }))
+        << "the server never opened its content";
+    EXPECT_EQ(write(pipe, "{}", 2), 2);
+    close(pipe);
+    EXPECT_TRUE(within([&] { return !wide.matches(splash.screen, splash.at, {240, 0}); }));
+    EXPECT_FALSE(game.status());
 }
 
 TEST_F(Window, AGameThatCannotStartSaysWhyInItsOwnWindowInThePlayersLanguage) {
@@ -218,12 +250,6 @@ TEST_F(Window, AGameThatCannotStartSaysWhyInItsOwnWindowInThePlayersLanguage) {
             screen.commandOn({"LANG=" + std::string{language} + ".UTF-8",
                               std::string{"ASAN_OPTIONS="} + (sanitizing ? sanitizing : "") + ":detect_leaks=0", "sh",
                               "-c", R"(exec "$0" --data-dir "$1" </dev/null >/dev/null 2>&1)", program, folder})};
-        const auto within = [](const std::function<bool()>& condition) {
-            for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(100ms))
-                if (condition())
-                    return true;
-            return false;
-        };
         ASSERT_TRUE(within([&] { return sees(heading) && sees(button); })) << language;
         EXPECT_FALSE(game.status()) << "it waits for the player to read it";
         screen.click(button.at);

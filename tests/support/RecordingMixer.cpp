@@ -52,6 +52,13 @@ int RecordingMixer::timesPlayed(std::string_view name) const {
         std::count_if(_played.begin(), _played.end(), [&](const Played& one) { return one.name == name; }));
 }
 
+std::vector<std::string> RecordingMixer::loaded() const {
+    std::vector<std::string> names;
+    for (const auto& sound : _sounds)
+        names.push_back(sound.name);
+    return names;
+}
+
 std::vector<std::string> RecordingMixer::audible() const {
     std::vector<std::string> names;
     for (const auto& one : _played)

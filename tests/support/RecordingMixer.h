@@ -33,6 +33,8 @@ public:
     [[nodiscard]] int timesPlayed(std::string_view name) const;
     /// The names of what can be heard now.
     [[nodiscard]] std::vector<std::string> audible() const;
+    /// The names of what has been read, oldest first.
+    [[nodiscard]] std::vector<std::string> loaded() const;
 
 private:
     struct Sound {

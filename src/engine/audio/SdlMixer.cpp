@@ -86,6 +86,14 @@ void SdlMixer::FreeChunk::operator()(Mix_Chunk* chunk) const {
 
 SdlMixer::SdlMixer() = default;
 
+void SdlMixer::prepare() noexcept {
+    try {
+        mix();
+    } catch (const std::exception&) {
+        return; // Without the library: `open` says why.
+    }
+}
+
 void SdlMixer::open() {
     if (_open)
         return;

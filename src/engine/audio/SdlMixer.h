@@ -18,6 +18,9 @@ public:
 
     /// Throws `std::runtime_error` when there is no sound at all, not even into the void. Once open, does nothing.
     void open();
+    /// Loads the sound library ahead of `open`, which then only opens the device, on the thread that calls it. A
+    /// library that cannot be had is told by `open`, as without this.
+    static void prepare() noexcept;
 
     SoundId load(const std::string& file) override;
     void unload(SoundId sound) override;

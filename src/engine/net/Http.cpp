@@ -230,6 +230,14 @@ Http::~Http() {
         transfer->cancel();
 }
 
+void Http::prepare() noexcept {
+    try {
+        curl();
+    } catch (const std::exception&) {
+        return; // Without the library: the first request says why.
+    }
+}
+
 void Http::open() {
     if (_multi)
         return;

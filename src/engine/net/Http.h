@@ -40,6 +40,10 @@ public:
     explicit Http(HttpLimits limits = {});
     ~Http();
 
+    /// Loads the transfer library ahead of the first request, which would otherwise spend a frame's time on it, on the
+    /// thread that calls it. A library that cannot be had is told by the first request, as without this.
+    static void prepare() noexcept;
+
     void get(Scope& owner, const std::string& url, OnReply onReply);
     void postForm(Scope& owner, const std::string& url, const std::vector<FormField>& fields, OnReply onReply);
     void postMultipart(Scope& owner, const std::string& url, const std::vector<FormField>& fields, const FormFile& file,

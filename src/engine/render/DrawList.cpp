@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -89,6 +90,19 @@ void DrawList::moveBy(Point offset) {
         if (effects.mask)
             effects.mask->toTexel = effects.mask->toTexel * Matrix::translation(offset * -1);
     }
+}
+
+Rect DrawList::pixelsHiddenBy(const Corners& corners) {
+    const Point first = corners[0].at;
+    const Point last = corners[2].at;
+    if (corners[1].at != Point{last.x, first.y} || corners[3].at != Point{first.x, last.y})
+        return {};
+    constexpr float MARGIN = 1.0F / 64;
+    const auto [left, right] = std::minmax(first.x, last.x);
+    const auto [top, bottom] = std::minmax(first.y, last.y);
+    const float x = std::floor(left + MARGIN - 0.5F) + 1;
+    const float y = std::floor(top + MARGIN - 0.5F) + 1;
+    return {x, y, std::ceil(right - MARGIN - 0.5F) - x, std::ceil(bottom - MARGIN - 0.5F) - y};
 }
 
 Rect DrawList::bounds() const {

@@ -86,6 +86,8 @@ public:
     [[nodiscard]] const Effects& effects(std::size_t number) const { return _effects[number]; }
     /// Around everything that was drawn.
     [[nodiscard]] Rect bounds() const;
+    /// The whole pixels whose centres a level quad covers, well inside its edges; none where it is not level.
+    [[nodiscard]] static Rect pixelsHiddenBy(const Corners& corners);
 
 private:
     [[nodiscard]] std::optional<std::size_t> batchToJoin(const TexturePage* page, BlendMode blend, std::size_t effects,

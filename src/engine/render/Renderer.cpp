@@ -72,20 +72,6 @@ Rect scissorOf(const Rect& clip) {
     return {left, top, static_cast<float>(whole(clip.right())) - left, static_cast<float>(whole(clip.bottom())) - top};
 }
 
-/// The whole pixels whose centres a level quad covers, well inside its edges; none where it is not level.
-Rect pixelsHiddenBy(const DrawList::Corners& corners) {
-    const Point first = corners[0].at;
-    const Point last = corners[2].at;
-    if (corners[1].at != Point{last.x, first.y} || corners[3].at != Point{first.x, last.y})
-        return {};
-    constexpr float MARGIN = 1.0F / 64;
-    const auto [left, right] = std::minmax(first.x, last.x);
-    const auto [top, bottom] = std::minmax(first.y, last.y);
-    const float x = std::floor(left + MARGIN - 0.5F) + 1;
-    const float y = std::floor(top + MARGIN - 0.5F) + 1;
-    return {x, y, std::ceil(right - MARGIN - 0.5F) - x, std::ceil(bottom - MARGIN - 0.5F) - y};
-}
-
 /// What is left of a scissor once the rows or columns that a rectangle hides right across it are taken from either
 /// end. Other overlaps leave it as it is, as a scissor cannot have a hole.
 Rect uncovered(Rect scissor, const Rect& hidden) {
@@ -375,7 +361,7 @@ void Renderer::findScissors(const DrawList& list) {
         if (batches[number].opaque)
             for (const DrawList::Quad& quad : list.quads())
                 if (quad.batch == number)
-                    _hidden.push_back(pixelsHiddenBy(quad.corners).intersection(clip));
+                    _hidden.push_back(DrawList::pixelsHiddenBy(quad.corners).intersection(clip));
     }
 }
 

@@ -86,8 +86,6 @@ void keepFor(ScreenName shown) {
 } // namespace
 
 Game::Game() {
-    AniMgr::getInstance().initData(AniMgr::INTRO);
-    AniMgr::getInstance().initData(AniMgr::COOK);
     buildScreens();
     buildPopups();
     _curtains = add<Curtains>();

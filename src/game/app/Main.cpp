@@ -11,6 +11,7 @@
 #include "game/base/AppCodes.h"
 #include "game/base/Assets.h"
 #include "game/manager/AdMgr.h"
+#include "game/manager/AniMgr.h"
 #include "game/manager/OfferwallMgr.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -88,6 +89,9 @@ void Main::identify(std::string advertisingId) {
     _awaitingAdId.clear();
     AppCodes::getInstance().AD_ID = std::move(advertisingId);
     AppCodes::getInstance().DEVICE_ID = persistentUserId();
+    // The rigs are read a few ticks ahead of the screens made of them, so that no one tick does both.
+    AniMgr::getInstance().initData(AniMgr::INTRO);
+    AniMgr::getInstance().initData(AniMgr::COOK);
     _scope.after(0.1s, [this] { createGame(); });
 }
 

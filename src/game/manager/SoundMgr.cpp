@@ -22,6 +22,9 @@ void SoundMgr::init() {
     setVolume(1);
     for (const std::string_view name : CSOUNDS)
         sound(name);
+    // The title's tune starts as the splash fades: read now, behind the splash, it does not hold back the title's first
+    // frame.
+    sound(MUSIC[BGM0]);
 }
 
 engine::SoundChannel SoundMgr::playSound(Effect effect, int loops, engine::Seconds startTime) {

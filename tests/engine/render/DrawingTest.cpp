@@ -553,6 +553,45 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     EXPECT_FALSE(drawn());
 }
 
+TEST_F(Drawing, WhatChangesUnderACoverOverTheWholeWindowIsNotDrawnAgain) {
+    Compositor& compositor = runtime().host().compositor();
+    const auto drawn = [&compositor] { return compositor.show(STAGE_SIZE); };
+    auto* below = stage().add<Image>(square(RED));
+    auto* cover = runtime().classic().add<Quad>(STAGE_SIZE, BLUE);
+    auto* above = runtime().classic().add<Quad>(Size{10, 10}, Colour::rgb(0x00FF00));
+    EXPECT_TRUE(drawn());
+
+    below->setX(30);
+    EXPECT_FALSE(drawn()) << "moved under the cover";
+    stage().add<Image>(square(WHITE, 30));
+    EXPECT_FALSE(drawn()) << "a picture added under it";
+    above->setX(5);
+    EXPECT_TRUE(drawn()) << "moved over it";
+    EXPECT_THAT(screenshot().at(8, 5), Is(0x00FF00));
+    cover->setColour(WHITE);
+    EXPECT_TRUE(drawn()) << "the cover itself";
+
+    // Where anything below shows through, a change below is drawn.
+    cover->setAlpha(0.99F);
+    EXPECT_TRUE(drawn());
+    below->setX(40);
+    EXPECT_TRUE(drawn()) << "a cover that lets a little through";
+    cover->setAlpha(1);
+    cover->setSize({STAGE_SIZE.width, STAGE_SIZE.height - 1});
+    EXPECT_TRUE(drawn());
+    below->setY(STAGE_SIZE.height - 10);
+    EXPECT_TRUE(drawn()) << "a cover a row short";
+    cover->setSize(STAGE_SIZE);
+    cover->setRotation(1);
+    EXPECT_TRUE(drawn());
+    below->setY(0);
+    EXPECT_TRUE(drawn()) << "a cover that is turned";
+
+    cover->removeFromParent();
+    EXPECT_TRUE(drawn());
+    EXPECT_THAT(screenshot().at(45, 5), Is(0xFF0000)) << "what moved below while it was covered";
+}
+
 TEST_F(Drawing, EveryChangeToHowSomethingLooksIsCountedAndDrawnButNoOther) {
     Compositor& compositor = runtime().host().compositor();
     auto* group = stage().add<Sprite>();

@@ -529,6 +529,18 @@ TEST_F(LettingGo, APageThatACoverHidesGoesUpBesideTheFramesAndNotWithThem) {
     waitUntil([&] { return page->copy().decoding && page->copy().decoding->ready(); });
     (void)shown();
     EXPECT_TRUE(page->copy().begun);
+
+    // So does one that comes while the cover is up, although no frame is drawn for it.
+    const auto another = std::make_shared<TexturePage>(4, 4, pictures.loader(HALF_RED));
+    auto hidden = std::make_shared<Image>(Texture{another, "hidden too"});
+    hidden->setPosition({50, 50});
+    stage().addChildAt(hidden, 0);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(runtime().host().compositor().residency().preloading());
+    (void)shown();
+    waitUntil([&] { return another->copy().decoding && another->copy().decoding->ready(); });
+    (void)shown();
+    EXPECT_TRUE(another->copy().begun);
     cover->setVisible(false);
     EXPECT_THAT(screenshot().at(20, 20), IsHalfRedOnWhite());
     EXPECT_THAT(pictures.readOn(), testing::Each(testing::Ne(std::this_thread::get_id())));

@@ -6,6 +6,7 @@
 #include "game/app/UserId.h"
 #include "game/base/AppCodes.h"
 #include "game/extensions/ExtensionIds.h"
+#include "game/manager/AniMgr.h"
 #include "game/manager/DataMgr.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -25,6 +26,7 @@ namespace game {
 namespace {
 
 using namespace std::string_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -181,6 +183,24 @@ TEST_F(StartUp, TheSplashIsUpBeforeAnythingElseStarts) {
     EXPECT_GT(adCalls(), 0);
 }
 
+TEST_F(StartUp, TheRigsAreReadOnATickBeforeTheScreensThatAreMadeOfThem) {
+    start();
+    const auto rigsRead = [] {
+        try {
+            return AniMgr::getInstance().getFactoryIntro().build("title") != nullptr;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    bool readAhead = false;
+    for (int ticks = 0; engine::runtime().stage().children().empty() && ticks < 600; ++ticks) {
+        readAhead = rigsRead();
+        tick();
+    }
+    EXPECT_FALSE(engine::runtime().stage().children().empty());
+    EXPECT_TRUE(readAhead);
+}
+
 TEST_F(StartUp, WithoutAServerThePlayerIsToldAndOkQuits) {
     serverAddress = "http://127.0.0.1:1";
     start();
@@ -188,6 +208,15 @@ TEST_F(StartUp, WithoutAServerThePlayerIsToldAndOkQuits) {
     EXPECT_TRUE(player.reads("Network signal is weak."));
     player.tap("okBtn");
     EXPECT_TRUE(device.quitAsked);
+}
+
+TEST_F(StartUp, TheTitlesTuneIsReadBehindTheSplashAndHeardOnTheTitle) {
+    start();
+    tick();
+    EXPECT_THAT(sounds.loaded(), Contains("music0"));
+    EXPECT_THAT(sounds.audible(), IsEmpty());
+    player.waitFor("bgPattern");
+    EXPECT_THAT(sounds.audible(), ElementsAre("music0"));
 }
 
 TEST_F(StartUp, TheBackgroundIsSilentAndComingBackKeepsThePlayersChoice) {
