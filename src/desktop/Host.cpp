@@ -63,8 +63,15 @@ void Host::beginStart() {
                 started.set_exception(std::current_exception());
             }
         }};
-    _libraries = std::jthread{[] {
+    std::promise<engine::Bitmap> icon;
+    _icon = icon.get_future();
+    _libraries = std::jthread{[icon = std::move(icon), file = _assets.path() + "/system/icon.png"]() mutable {
         engine::SdlMixer::prepare();
+        try {
+            icon.set_value(engine::Texture::pixelsOfFile(file));
+        } catch (...) {
+            icon.set_exception(std::current_exception());
+        }
         engine::Http::prepare();
     }};
 }
@@ -74,7 +81,7 @@ void Host::finishStart() {
     _mixer.open();
     _device.useBuiltIn(_options.uploadServer.empty() ? _server.get() : nullptr);
     _game.start(addressesOf(_options, _server.get()));
-    _window.setIcon(engine::Texture::fromFile(_assets.path() + "/system/icon.png").toBitmap());
+    _window.setIcon(_icon.get());
     _server.tellPlayer();
     if (_folder.saveKeptAside())
         game::Main::tellSaveStartedOver();
@@ -89,7 +96,10 @@ void Host::run() {
             _runtime.host().tick();
         _events.poll();
         // On the tick of its time, as a tick's own work is.
-        if (_starting.valid() && _starting.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
+        const auto ready = [](const auto& future) {
+            return future.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+        };
+        if (_starting.valid() && ready(_starting) && ready(_icon))
             finishStart();
         for (; ticks > 0 && !_device.quitting(); --ticks)
             _runtime.host().tick();

@@ -8,6 +8,7 @@
 #include "desktop/WindowEvents.h"
 #include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/GlWindow.h"
 #include "game/app/Main.h"
 
@@ -61,6 +62,7 @@ private:
     Pacer _pacer{Pacer::Clock::now()};
     Options _options;
     std::future<BuiltInServer> _starting; ///< Until the game has started.
+    std::future<engine::Bitmap> _icon;    ///< The window's, likewise.
     bool _checked = false;                ///< The asset folder has been read through.
     bool _woken = false;                  ///< The last sleep ended early.
     // Last, so that they have ended before anything that they hand over goes.

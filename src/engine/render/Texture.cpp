@@ -59,9 +59,13 @@ Texture Texture::fromBitmap(Bitmap bitmap, std::string name) {
                    std::move(name)};
 }
 
+Bitmap Texture::pixelsOfFile(const std::string& path) {
+    return required(decodePicture(readUpTo(LARGEST_PICTURE_FILE, path)), path);
+}
+
 Texture Texture::fromFile(const std::string& path, float scale) {
     const Size size = required(pictureSize(readUpTo(HEADER_BYTES, path)), path);
-    const auto load = [path] { return required(decodePicture(readUpTo(LARGEST_PICTURE_FILE, path)), path); };
+    const auto load = [path] { return pixelsOfFile(path); };
     // The pixels go up as they are read, so that the page is never held beside its texture.
     const auto open = [path] {
         std::shared_ptr<PictureReader> reader = PictureReader::open(readUpTo(LARGEST_PICTURE_FILE, path));

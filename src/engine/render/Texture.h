@@ -41,6 +41,8 @@ public:
     static Texture fromBitmap(Bitmap bitmap, std::string name = {});
     /// For the game's own PNG and JPEG files: one that cannot be read fails at once. The name is the file's stem.
     static Texture fromFile(const std::string& path, float scale = 1);
+    /// The pixels of such a file, read whole on the thread that calls it, with the same refusals.
+    [[nodiscard]] static Bitmap pixelsOfFile(const std::string& path);
 
     /// Another region of the same page, in its pixels. Where transparent margins were trimmed away, `frame` gives the
     /// offset of the kept pixels and the size of the untrimmed picture.
